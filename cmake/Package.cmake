@@ -1,0 +1,18 @@
+# The package lies beside the programs: the committed Resources, and what the build adds to them.
+# A target that makes a package file is hooked in with add_dependencies(resources <target>).
+
+set(VANTOREL_PACKAGE_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Resources)
+
+file(GLOB_RECURSE files RELATIVE ${PROJECT_SOURCE_DIR}/Resources CONFIGURE_DEPENDS Resources/*)
+list(FILTER files EXCLUDE REGEX "^keys/")
+set(copies)
+foreach(file IN LISTS files)
+    add_custom_command(
+        OUTPUT ${VANTOREL_PACKAGE_DIR}/${file}
+        COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/Resources/${file}
+                ${VANTOREL_PACKAGE_DIR}/${file}
+        DEPENDS ${PROJECT_SOURCE_DIR}/Resources/${file}
+        COMMENT "Packaging ${file}")
+    list(APPEND copies ${VANTOREL_PACKAGE_DIR}/${file})
+endforeach()
+add_custom_target(resources ALL DEPENDS ${copies})

@@ -1,0 +1,34 @@
+// The program's one log. Lines go nowhere until somebody installs a sink.
+#pragma once
+
+#include <fmt/core.h>
+
+#include <atomic>
+#include <functional>
+#include <string_view>
+
+namespace base {
+
+// Gets one line at a time, without its line end, and never from two threads at once.
+using TraceSink = std::function<void(std::string_view line)>;
+
+// An empty sink switches tracing off.
+void setTraceSink(TraceSink sink);
+void traceToStandardOutput(std::string_view line);
+
+namespace detail {
+inline std::atomic<bool> tracing{false};
+void writeTrace(fmt::string_view format, fmt::format_args args);
+}  // namespace detail
+
+// Ask this first where the arguments of a trace are themselves costly to make.
+inline bool tracing() {
+    return detail::tracing.load(std::memory_order_relaxed);
+}
+
+template <typename... Args>
+void trace(fmt::format_string<const Args&...> format, const Args&... args) {
+    if (tracing()) detail::writeTrace(format, fmt::make_format_args(args...));
+}
+
+}  // namespace base
