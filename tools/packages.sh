@@ -10,7 +10,7 @@ game_packages=(
 
 test_packages=(
     git ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xauth xdotool dbus iproute2
+    libflatbuffers-dev xvfb xauth xdotool dbus iproute2
 )
 
 # install_missing <package>...: installs those that are not there yet, saying which first.
