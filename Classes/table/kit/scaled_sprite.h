@@ -1,0 +1,35 @@
+// The base of the panels and buttons: a picture enlarged by a screen's size factor, with labels and
+// icons placed at fractions of its size and enlarged alike.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/label.h"
+#include "engine/sprite.h"
+
+class ScaledSprite : public engine::Sprite {
+public:
+    static constexpr engine::Point kLeftMiddle{0, 0.5f};
+    static constexpr engine::Point kMiddle{0.5f, 0.5f};
+
+    ScaledSprite(std::string_view frameName, float scale);
+
+    // Changes the picture and keeps the enlargement.
+    void setScaledFrame(std::string_view frameName);
+
+protected:
+    // Null when there is no such frame.
+    template <class T, class... Args>
+    static std::shared_ptr<T> createOn(std::string_view frameName, Args... args) {
+        return engine::findFrame(frameName) ? std::make_shared<T>(frameName, args...) : nullptr;
+    }
+
+    std::shared_ptr<engine::Label> addLabel(float fontScale, engine::Point at,
+                                            engine::Point anchor = kLeftMiddle);
+    std::shared_ptr<engine::Sprite> addIcon(std::string_view frameName, engine::Point at,
+                                            engine::Point anchor = kLeftMiddle);
+
+private:
+    float sizeFactor_;
+};
