@@ -2,7 +2,7 @@
 
 import math
 
-from inks import BLACK, GOLD, GREEN, IVORY, NAVY, RED
+from inks import BARE, BLACK, GOLD, GREEN, NAVY, RED
 
 TAIL_ROOT = (50, 72)
 
@@ -33,8 +33,8 @@ def draw_feather(canvas, length):
         (4, 1 - length, 11, 5 - length, 9, 16 - length),
     )
     canvas.close_path()
-    canvas.outlined(GREEN, IVORY, 1.1)
-    canvas.path((0, -10), (0, 20 - length)).stroked(IVORY, 0.8)
+    canvas.outlined(GREEN, BARE, 1.1)
+    canvas.path((0, -10), (0, 20 - length)).stroked(BARE, 0.8)
     canvas.oval(0, 11.5 - length, 5.2, 6.4).filled(GOLD)
     canvas.oval(0, 12.2 - length, 3.0, 3.8).filled(RED)
 
@@ -58,20 +58,20 @@ def draw_body(canvas):
         (33, 66, 42, 58, 39, 52),  # throat
     )
     canvas.close_path()
-    canvas.outlined(NAVY, IVORY, 3.2)
+    canvas.outlined(NAVY, BARE, 3.2)
     canvas.path((43, 81), (52, 72, 70, 80, 79, 99), (62, 100, 42, 96, 43, 81))
-    canvas.outlined(RED, IVORY, 1.3)
+    canvas.outlined(RED, BARE, 1.3)
     for x, y in ((50, 87), (53, 83), (58, 82)):
-        canvas.path((x, y), (x + 4, y + 5, x + 9, y + 8, x + 14, y + 9)).stroked(IVORY, 1)
+        canvas.path((x, y), (x + 4, y + 5, x + 9, y + 8, x + 14, y + 9)).stroked(BARE, 1)
 
 
 def draw_head(canvas):
     canvas.path((34, 43), (22, 49), (36, 50))
     canvas.close_path()
-    canvas.outlined(RED, IVORY, 1.4)
+    canvas.outlined(RED, BARE, 1.4)
     for x, y in ((39, 28), (45, 26.5), (51, 29)):
-        canvas.path((43, 37), (x, y)).stroked(IVORY, 4.5)
+        canvas.path((43, 37), (x, y)).stroked(BARE, 4.5)
     for x, y in ((39, 28), (45, 26.5), (51, 29)):
         canvas.path((43, 38), (x, y)).stroked(NAVY, 1.4)
-        canvas.disc(x, y, 2.3).outlined(RED, IVORY, 0.9)
-    canvas.disc(41, 44.5, 1.5).outlined(BLACK, IVORY, 1.5)
+        canvas.disc(x, y, 2.3).outlined(RED, BARE, 0.9)
+    canvas.disc(41, 44.5, 1.5).outlined(BLACK, BARE, 1.5)

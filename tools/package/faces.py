@@ -8,12 +8,13 @@ import logging
 import math
 from functools import cache
 
+import cairo
 from fontTools.pens.boundsPen import BoundsPen
 from fontTools.pens.cairoPen import CairoPen
 from fontTools.ttLib import TTFont
 
 from bird import draw_bird
-from inks import BLACK, GOLD, GREEN, IVORY, NAVY, RED, SCARLET
+from inks import BARE, BLACK, GOLD, GREEN, NAVY, RED, SCARLET
 
 BRUSH_FONT = "/usr/share/fonts/truetype/kouzan-mouhitsu/kouzan-mouhitsu.ttf"  # public domain
 
@@ -50,10 +51,10 @@ CIRCLES = {
     3: (2.25, 2.65, [(-1, -1, "n"), (0, 0, "r"), (1, 1, "n")]),
     4: (2.15, 2.3, grid([-0.95, 0.95], [-0.82, 0.82], "nnnn")),
     5: (2.35, 2.55, grid([-1, 1], [-1, 1], "nnnn") + [(0, 0, "r")]),
-    6: (2.3, 3.3, grid([-0.78, 0.78], [-1, 0.11, 1], "ggrrrr")),
+    6: (2.4, 3.35, grid([-0.82, 0.82], [-1, 0.11, 1], "ggrrrr")),
     7: (2.95, 3.8, [(-1, -1, "g"), (0, -0.72, "g"), (1, -0.44, "g")]
         + grid([-0.62, 0.62], [0.28, 1], "rrrr")),
-    8: (2.5, 4.05, grid([-0.6, 0.6], [-1, -1 / 3, 1 / 3, 1], "n" * 8)),
+    8: (2.7, 4.15, grid([-0.7, 0.7], [-1, -1 / 3, 1 / 3, 1], "n" * 8)),
     9: (3.05, 3.2, grid([-1, 0, 1], [-0.94, 0, 0.94], "nnnrrrnnn")),
 }  # fmt: skip
 
@@ -70,6 +71,7 @@ CANES = {
 
 
 def draw_face(canvas, tile, width, height):
+    canvas.set_operator(cairo.OPERATOR_SOURCE)  # so that BARE takes ink away
     if tile in HONOURS:
         character, across, down, ink = HONOURS[tile]
         brush(canvas, character, 0, width * across, min(height, 1.3 * width) * down, ink)
@@ -104,9 +106,9 @@ def brush(canvas, character, y, width, height, ink, weight=0.016):
 def draw_characters(canvas, number, width, height, only_ink):
     numeral, across, down = NUMERALS[number - 1]
     weight = 0.018 if number < 4 else 0.008  # the crowded characters would clog
-    size = across * width, down * 0.42 * height
-    brush(canvas, numeral, -0.28 * height, *size, only_ink or BLACK, weight)
-    brush(canvas, "萬", 0.24 * height, 0.8 * width, 0.54 * height, only_ink or RED, 0.006)
+    size = across * width, down * 0.46 * height
+    brush(canvas, numeral, -0.27 * height, *size, only_ink or BLACK, weight)
+    brush(canvas, "萬", 0.255 * height, 0.78 * width, 0.51 * height, only_ink or RED, 0.006)
 
 
 def draw_circles(canvas, number, width, height, only_ink):
@@ -126,11 +128,11 @@ def draw_circles(canvas, number, width, height, only_ink):
 def draw_circle(canvas, ink):
     """A ring around a plum blossom, of radius 1."""
     canvas.disc(0, 0, 1).filled(ink)
-    canvas.disc(0, 0, 0.72).filled(IVORY)
+    canvas.disc(0, 0, 0.72).filled(BARE)
     for _ in canvas.around(5):
         canvas.disc(0, -0.37, 0.265).filled(ink)
     canvas.disc(0, 0, 0.36).filled(ink)
-    canvas.disc(0, 0, 0.13).filled(IVORY)
+    canvas.disc(0, 0, 0.13).filled(BARE)
 
 
 def draw_rosette(canvas):
@@ -139,15 +141,15 @@ def draw_rosette(canvas):
         canvas.disc(0, -0.87, 0.13).filled(GREEN)
     canvas.disc(0, 0, 0.9).filled(GREEN)
     for _ in canvas.around(20):
-        canvas.disc(0, -0.86, 0.05).filled(IVORY)
-    canvas.disc(0, 0, 0.71).outlined(NAVY, IVORY, 0.045)
+        canvas.disc(0, -0.86, 0.05).filled(BARE)
+    canvas.disc(0, 0, 0.71).outlined(NAVY, BARE, 0.045)
     for _ in canvas.around(12):
         canvas.path((0, -0.42), (0.11, -0.5, 0.09, -0.6, 0, -0.67))
         canvas.curve_to(-0.09, -0.6, -0.11, -0.5, 0, -0.42)
-        canvas.filled(IVORY)
-    canvas.disc(0, 0, 0.37).outlined(RED, IVORY, 0.04)
+        canvas.filled(BARE)
+    canvas.disc(0, 0, 0.37).outlined(RED, BARE, 0.04)
     for _ in canvas.around(8):
-        canvas.oval(0, -0.21, 0.04, 0.085).filled(IVORY)
+        canvas.oval(0, -0.21, 0.04, 0.085).filled(BARE)
     canvas.disc(0, 0, 0.08).filled(GOLD)
 
 
@@ -189,5 +191,5 @@ def draw_cane(canvas, girth, length, ink):
     for y in (-end, 0, end):
         canvas.box(-girth / 2, y - knot, girth, 2 * knot, knot).filled(ink)
     for way in (-1, 1):
-        canvas.path((0, way * 0.26 * end), (0, way * 0.76 * end)).stroked(IVORY, 0.13 * girth)
-    canvas.path((-0.26 * girth, 0), (0.26 * girth, 0)).stroked(IVORY, 0.32 * knot)
+        canvas.path((0, way * 0.26 * end), (0, way * 0.76 * end)).stroked(BARE, 0.13 * girth)
+    canvas.path((-0.26 * girth, 0), (0.26 * girth, 0)).stroked(BARE, 0.32 * knot)

@@ -9,3 +9,4 @@ RED = rgb("#b3141d")
 SCARLET = rgb("#ee1420")  # kept for the red fives
 GOLD = rgb("#e0a526")
 IVORY = rgb("#fbf7ea")
+BARE = (0, 0, 0, 0)  # left uncut: the face of the tile shows

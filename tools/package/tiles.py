@@ -76,7 +76,7 @@ def engrave(canvas, tile, centre, box, seat, squash, depth):
     canvas.paint()
 
     canvas.push_group()
-    canvas.set_source_rgba(*black(0.4))
+    canvas.set_source_rgba(*black(0.3))
     canvas.mask(ink)
     canvas.set_operator(cairo.OPERATOR_DEST_OUT)
     with canvas.placed(0.5 * depth, depth):
@@ -99,7 +99,7 @@ def draw_standing(canvas, width, height, tile):
         slab(canvas, width, 0, 30, radius, IVORY_SIDE[::-1])
     polished(canvas, width, top, height, radius, face_colours(tile))
     box = width - 19, height - top - 15
-    engrave(canvas, tile, (width / 2, (top + height) / 2), box, seat=0, squash=1, depth=0.9)
+    engrave(canvas, tile, (width / 2, (top + height) / 2), box, seat=0, squash=1, depth=0.7)
 
 
 def draw_lying(canvas, width, height, top, tile, seat):
