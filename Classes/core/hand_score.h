@@ -5,10 +5,10 @@
 #include <array>
 #include <bitset>
 #include <map>
+#include <span>
 #include <string>
 #include <vector>
 
-#include "core/hand_shape.h"
 #include "core/tile_code.h"
 #include "core/yaku.h"
 
@@ -86,7 +86,7 @@ public:
     // Output.
 
     ScoreResult result = ScoreResult::NotRun;
-    int fu = 0;   // -1 for a yakuman and for nagashi mangan.
+    int fu = 0;   // NO_FU for a yakuman and for nagashi mangan.
     int han = 0;  // 39 plus the number of yakuman for a hand that has any.
     bool mangan = false;
 
@@ -118,8 +118,8 @@ public:
     // The red fives in the hand and its calls.
     int Get_AkahaiSuu() const;
 
-    // Writes the payments and the display names. A `fu` of -1 marks a yakuman or nagashi mangan.
-    void Decision_Score(int han, int fu);
+    // Writes the payments and the display names. Only a hand with NO_FU is paid as yakuman.
+    void Decision_Score(int total_han, int total_fu);
 
     // Steps of Run() that also serve an unfinished hand; Tehai_Normalize() comes first.
 
@@ -139,7 +139,6 @@ private:
     void score_normal();
     int Fuuro_Suu() const;
     std::span<const MeldRow> melds() const;
-    PaiCounts concealed_kinds() const;
     void add_yaku(Yaku::Slot slot);
     void add_yaku(Yaku::Slot slot, int value);
     void add_yakuman(Yaku::Slot slot, bool doubled = false);
@@ -159,6 +158,7 @@ private:
     bool Is_Tuuiisou() const;
     bool Is_Suukantu() const;
     bool Is_Daisangen() const;
+    bool has_four_triplets_without_calls() const;
 
     // hand_score_yaku.cpp
     void Chk_SituationYaku();
@@ -172,6 +172,7 @@ private:
     bool Is_Syousangen() const;
     bool Is_Sankantu() const;
     bool holds_only(bool (*allowed)(int tile)) const;
+    bool holds_any(int first, int last) const;
     int suits_held() const;
     int kinds_held(int times, int first = 1, int last = code::RED) const;
     int kans() const;

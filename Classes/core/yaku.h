@@ -27,10 +27,14 @@ struct Yaku {
     int closed_han;                  // 0 for the three kinds of dora, which bring their count.
     int open_han;                    // 0 when the yaku needs a closed hand.
 
+    int han(bool open) const { return open ? open_han : closed_han; }
+
     static const Yaku& of(Slot slot);
 };
 
 // The han of one yakuman; each further one adds 1.
 inline constexpr int YAKUMAN_HAN = 40;
+// The fu of a yakuman and of nagashi mangan.
+inline constexpr int NO_FU = -1;
 
 }  // namespace mahjong
