@@ -1,6 +1,7 @@
 // Finished games: the end-of-game transaction, and reading a player's statistics back.
 #include <fmt/core.h>
 
+#include <array>
 #include <variant>
 
 #include "app/db/sql.h"

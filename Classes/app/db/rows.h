@@ -1,15 +1,9 @@
 // The rows of the player and settings tables. Default values are those of the first run.
 #pragma once
 
-#include <array>
 #include <string>
-#include <string_view>
 
 inline constexpr double kInitialRating = 1500.0;
-
-// The heuristic players, then the neural ones; a local game has only the last three.
-inline constexpr std::array<std::string_view, 6> kComputerPlayerNames = {"SI1",  "SI2",  "SI3",
-                                                                         "SUO1", "SUO2", "SUO3"};
 
 // The values of the column "self".
 enum class PlayerKind { Computer = 0, Self = 1, Guest = 2 };

@@ -5,6 +5,7 @@
 
 #include "app/db/sql.h"
 #include "app/db/sqlite_manager.h"
+#include "core/constants.h"
 
 namespace {
 
@@ -64,10 +65,11 @@ void createTables() {
     createTable("rscores", kScores);
 }
 
+// A local game has only the neural players.
 std::vector<PlayerRow> computerPlayers(bool r) {
     std::vector<PlayerRow> rows;
-    for (const std::string_view name : std::span(kComputerPlayerNames).subspan(r ? 0 : 3)) {
-        rows.push_back({.name = std::string(name)});
+    for (const std::string& name : std::span(mahjong::AI_NAMES).subspan(r ? 0 : 3)) {
+        rows.push_back({.name = name});
     }
     return rows;
 }
