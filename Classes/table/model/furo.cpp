@@ -1,0 +1,16 @@
+#include "table/model/furo.h"
+
+namespace table {
+
+Furo Furo::fromAction(const mahjong::Action& record) {
+    return {record.type.value(), record.target, record.pai, record.consumed.value()};
+}
+
+mahjong::Action Furo::createFuroAction() const {
+    mahjong::Action record = mahjong::Action::Builder().type(type_).consumed(consumed_).build();
+    record.pai = pai_;
+    record.target = target_;
+    return record;
+}
+
+}  // namespace table
