@@ -1,0 +1,30 @@
+// Game logs on disk: gzip files with one JSON message a line.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace mahjong {
+
+// A stream for Game::zlog. The file is a complete gzip file once the stream is closed or destroyed.
+class GameLogWriter : public std::ostream {
+public:
+    // Replaces an existing file. Throws std::runtime_error if it cannot be opened.
+    explicit GameLogWriter(const std::filesystem::path& path);
+    ~GameLogWriter() override;
+
+    // False if anything written did not reach the file, as on a full disk.
+    [[nodiscard]] bool close();
+
+private:
+    class Buffer;
+    std::unique_ptr<Buffer> buffer_;
+};
+
+// The lines of a log. Throws std::runtime_error if it cannot be opened, or is cut off or damaged.
+std::vector<std::string> read_game_log(const std::filesystem::path& path);
+
+}  // namespace mahjong
