@@ -5,15 +5,16 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/pai.h"
+
 namespace mahjong {
 
-inline constexpr std::size_t input_planes = 139;
-inline constexpr std::size_t plane_kinds = 34;
-inline constexpr std::size_t kind_cells = 4;
-inline constexpr std::size_t plane_size = plane_kinds * kind_cells;
-inline constexpr std::size_t input_size = input_planes * plane_size;
+inline constexpr std::size_t INPUT_PLANES = 139;
+inline constexpr std::size_t KIND_CELLS = 4;
+inline constexpr std::size_t PLANE_SIZE = NUM_KINDS * KIND_CELLS;
+inline constexpr std::size_t INPUT_SIZE = INPUT_PLANES * PLANE_SIZE;
 
 // Byte (plane * 34 + kind) * 4 + cell is 0 or 1.
-using InputVector = std::array<std::uint8_t, input_size>;
+using InputVector = std::array<std::uint8_t, INPUT_SIZE>;
 
 }  // namespace mahjong

@@ -2,9 +2,8 @@
 // tools put other models, a teacher or a recorder in their place and run the same decision.
 #pragma once
 
-#include <array>
 #include <filesystem>
-#include <memory>
+#include <map>
 #include <vector>
 
 #include "SUO/input_vector.h"
@@ -50,7 +49,7 @@ public:
     std::vector<float> ask(const Question& question) override;
 
 private:
-    std::array<std::unique_ptr<NeuralNetworkInference>, all_nn_types.size()> networks_;
+    std::map<NNType, NeuralNetworkInference> networks_;
 };
 
 }  // namespace mahjong

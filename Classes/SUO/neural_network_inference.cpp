@@ -81,9 +81,9 @@ private:
                             input_type, output_type));
         require(input_type == kTfLiteFloat32,
                 fmt::format("Unsupported type of graph's input: {}.", input_type));
-        require(float_count(input_tensor()) == input_size,
+        require(float_count(input_tensor()) == INPUT_SIZE,
                 fmt::format("The graph takes {} values, not {}", float_count(input_tensor()),
-                            input_size));
+                            INPUT_SIZE));
         require(float_count(output_tensor()) >= outputs_,
                 fmt::format("The graph gives {} values, fewer than {}",
                             float_count(output_tensor()), outputs_));
@@ -119,7 +119,11 @@ private:
 };
 
 NeuralNetworkInference::NeuralNetworkInference(const std::filesystem::path& file, NNType type)
-    : type_(type), interpreter_(std::make_unique<Interpreter>(file, traits(type).outputs)) {}
+    : NeuralNetworkInference(file, type, traits(type).outputs) {}
+
+NeuralNetworkInference::NeuralNetworkInference(const std::filesystem::path& file, NNType type,
+                                               std::size_t outputs)
+    : type_(type), interpreter_(std::make_unique<Interpreter>(file, outputs)) {}
 
 NeuralNetworkInference::~NeuralNetworkInference() {
     base::trace("Call destructor of {}NeuralNetworkInference from SUO", traits(type_).name);

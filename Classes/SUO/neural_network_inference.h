@@ -22,9 +22,11 @@ class NeuralNetworkInference {
 public:
     // A relative `file` is looked up along the search paths. Throws ModelError.
     NeuralNetworkInference(const std::filesystem::path& file, NNType type);
+    // For a model of the development tools, which has outputs of its own.
+    NeuralNetworkInference(const std::filesystem::path& file, NNType type, std::size_t outputs);
     ~NeuralNetworkInference();
 
-    // The first traits(type).outputs values of the model. Callable from any thread.
+    // As many of the model's first outputs as were asked for. Callable from any thread.
     std::vector<float> run_inference(const InputVector& input);
 
 private:

@@ -14,7 +14,7 @@ namespace mahjong {
 enum class NNType { Dahai, Chi, Pon, Kan, Reach };
 
 // In the order of their files.
-inline constexpr std::array all_nn_types{NNType::Kan, NNType::Reach, NNType::Dahai, NNType::Pon,
+inline constexpr std::array ALL_NN_TYPES{NNType::Kan, NNType::Reach, NNType::Dahai, NNType::Pon,
                                          NNType::Chi};
 
 struct NNTraits {
@@ -24,7 +24,7 @@ struct NNTraits {
 };
 
 constexpr NNTraits traits(NNType type) {
-    constexpr std::array<NNTraits, all_nn_types.size()> table{{
+    constexpr std::array<NNTraits, ALL_NN_TYPES.size()> table{{
         {"Dahai", "c", 34},
         {"Chi", "e", 4},
         {"Pon", "d", 2},

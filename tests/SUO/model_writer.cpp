@@ -28,7 +28,7 @@ public:
 
     std::string cast(TensorType from, TensorType to) {
         constexpr int cast = 53;
-        return finish(cast, {0}, {tensor({1, input_size}, from), tensor({1, input_size}, to)}, {});
+        return finish(cast, {0}, {tensor({1, INPUT_SIZE}, from), tensor({1, INPUT_SIZE}, to)}, {});
     }
 
 private:
@@ -94,9 +94,9 @@ std::string cast_model_bytes(TensorType from, TensorType to) {
 void write_random_models(const std::filesystem::path& folder, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<float> weight(-1, 1);
-    for (const NNType type : all_nn_types) {
+    for (const NNType type : ALL_NN_TYPES) {
         DenseModel model{.outputs = static_cast<int>(traits(type).outputs)};
-        model.weights.resize(input_size * traits(type).outputs);
+        model.weights.resize(INPUT_SIZE * traits(type).outputs);
         std::ranges::generate(model.weights, [&] { return weight(random); });
         std::ofstream(folder / traits(type).file, std::ios::binary) << model_bytes(model);
     }

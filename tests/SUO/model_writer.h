@@ -14,7 +14,7 @@ enum class TensorType : std::int8_t { Float32 = 0, Int32 = 2 };
 
 // output[o] = sum over i of weights[o * inputs + i] * input[i]
 struct DenseModel {
-    int inputs = input_size;
+    int inputs = INPUT_SIZE;
     int outputs = 2;
     std::vector<float> weights = {};  // Missing ones are 0.
 };

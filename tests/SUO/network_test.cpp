@@ -24,10 +24,10 @@ std::filesystem::path write_file(const std::string& name, const std::string& byt
 
 // Five outputs, which repeat the first two and the last three inputs.
 std::filesystem::path write_echo_model() {
-    DenseModel model{.outputs = 5, .weights = std::vector<float>(5 * input_size)};
-    const std::size_t echoed[] = {0, 1, input_size - 1, input_size - 2, input_size - 3};
+    DenseModel model{.outputs = 5, .weights = std::vector<float>(5 * INPUT_SIZE)};
+    const std::size_t echoed[] = {0, 1, INPUT_SIZE - 1, INPUT_SIZE - 2, INPUT_SIZE - 3};
     for (std::size_t output = 0; output < 5; ++output) {
-        model.weights[output * input_size + echoed[output]] = 1;
+        model.weights[output * INPUT_SIZE + echoed[output]] = 1;
     }
     return write_file("echo", model_bytes(model));
 }
@@ -62,7 +62,7 @@ TEST(Network, RefusesAModelThatDoesNotFitAndNamesItsFile) {
         {"truncated", good.substr(0, good.size() / 2), "Not a whole"},
         {"text", "not a model at all, but long enough to be one", "Not a whole"},
         {"few_inputs", model_bytes({.inputs = 136, .outputs = 4}), "takes 136 values"},
-        {"many_inputs", model_bytes({.inputs = input_size + 1, .outputs = 4}), "takes 18905"},
+        {"many_inputs", model_bytes({.inputs = INPUT_SIZE + 1, .outputs = 4}), "takes 18905"},
         {"few_outputs", model_bytes({.outputs = 3}), "gives 3 values"},
         {"integers", cast_model_bytes(TensorType::Int32, TensorType::Int32), "Unsupported"},
         {"mixed", cast_model_bytes(TensorType::Float32, TensorType::Int32), "does not match"},

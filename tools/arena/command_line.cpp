@@ -7,12 +7,14 @@
 #include <limits>
 #include <stdexcept>
 
+#include "arena/suo_kind.h"
 #include "core/util.h"
 
 namespace arena {
 namespace {
 
 constexpr int MAX_JOBS = 1024;
+constexpr std::string_view SUO_WITH_MODELS = "suo:";
 
 template <typename Number>
 Number parse_number(const std::string& option, const std::string& text, Number least,
@@ -54,7 +56,16 @@ void print_usage(const SeatKinds& kinds) {
                "usage: arena --seats A,B,C,D --games N [--seed S] [--type 1|2] [--jobs J] [--logs "
                "DIR]\nseat kinds:");
     for (const auto& kind : kinds) fmt::print(stderr, " {}", kind.first);
-    fmt::print(stderr, "\n");
+    fmt::print(stderr, " {}DIR (with the models in DIR)\n", SUO_WITH_MODELS);
+}
+
+SeatKinds with_model_folders(SeatKinds kinds, const Options& options) {
+    for (const std::string& kind : options.seats) {
+        if (kind.starts_with(SUO_WITH_MODELS)) {
+            kinds.try_emplace(kind, suo_kind(kind.substr(SUO_WITH_MODELS.size())));
+        }
+    }
+    return kinds;
 }
 
 void draw_progress(std::int64_t done, int total) {
@@ -69,7 +80,7 @@ int run_and_report(Options options, const SeatKinds& kinds) {
     if (isatty(STDERR_FILENO)) {
         options.progress = [total = options.games](int done) { draw_progress(done, total); };
     }
-    const Result result = run(options, kinds);
+    const Result result = run(options, with_model_folders(kinds, options));
     for (const Abort& abort : result.aborts)
         fmt::print(stderr, "game {} aborted: {}\n", abort.game, abort.reason);
     fmt::print("{}\n", result.to_json());

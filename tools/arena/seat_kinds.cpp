@@ -1,7 +1,9 @@
 #include "arena/seat_kinds.h"
 
 #include "arena/random_seat.h"
+#include "arena/suo_kind.h"
 #include "game/local_tsumogiri.h"
+#include "siskin/siskin.h"
 
 namespace arena {
 namespace {
@@ -33,6 +35,13 @@ SeatKinds standard_seat_kinds() {
     kinds["random"] = [](const SeatSetup& setup) {
         return std::make_shared<RandomSeat>(setup.seed);
     };
+    kinds["siskin"] = [](const SeatSetup& setup) {
+        const std::filesystem::path no_stats_file;
+        const auto siskin = std::make_shared<mahjong::Siskin>(setup.name, "default", no_stats_file);
+        return view_fed_seat(
+            [siskin](const mahjong::Action& view) { return siskin->respond(view); });
+    };
+    kinds["suo"] = suo_kind();
     return kinds;
 }
 
