@@ -16,3 +16,15 @@ foreach(file IN LISTS files)
     list(APPEND copies ${VANTOREL_PACKAGE_DIR}/${file})
 endforeach()
 add_custom_target(resources ALL DEPENDS ${copies})
+
+# The TLS material is never committed. It is made once, outside the build folders, so that every
+# build of a checkout has the same set; whoever builds may supply it or add to ca.crt.
+set(keys server.crt server.key dh.pem ca.crt)
+list(TRANSFORM keys PREPEND ${PROJECT_SOURCE_DIR}/Resources/keys/)
+add_custom_target(keys
+    COMMAND ${PROJECT_SOURCE_DIR}/tools/make_keys ${PROJECT_SOURCE_DIR}/Resources/keys
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${VANTOREL_PACKAGE_DIR}/keys
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different ${keys} ${VANTOREL_PACKAGE_DIR}/keys
+    COMMAND chmod 600 ${VANTOREL_PACKAGE_DIR}/keys/server.key
+    COMMENT "Packaging the keys")
+add_dependencies(resources keys)

@@ -1,0 +1,84 @@
+#include "net/lobby.h"
+
+#include "base/trace.h"
+#include "net/game_session.h"
+
+namespace mahjong {
+namespace {
+
+// What makes an accept fail, a lack of descriptors above all, does not pass at once.
+constexpr std::chrono::milliseconds kAcceptRetryDelay{100};
+
+}  // namespace
+
+Lobby::Lobby(const ServerSettings& settings, const Listen& listen, MakeSession make_session)
+    : settings_(settings),
+      make_session_(make_session),
+      listener_(listen(io_)),
+      address_(listener_->address()) {}
+
+Lobby::~Lobby() {
+    stop();
+}
+
+void Lobby::start() {
+    io_.post([this] { accept_and_run(); });
+    io_.start();
+}
+
+void Lobby::stop() {
+    stopping_.request_stop();
+    io_.stop();
+}
+
+std::string Lobby::url() const {
+    return fmt::format("mjsonp://localhost:{0}/{1}", address_, settings_.room);
+}
+
+std::vector<std::string> Lobby::player_names() const {
+    const std::lock_guard lock(names_mutex_);
+    return names_;
+}
+
+void Lobby::accept_and_run() {
+    base::trace("Listening on {} {}\nURL: {}", listener_->address_kind(), address_, url());
+    listener_->accept(std::bind_front(&Lobby::handle_accept, this));
+}
+
+void Lobby::handle_accept(std::error_code error, std::shared_ptr<net::Connection> connection) {
+    if (error) {
+        base::trace("Accept failed: {}", error.message());
+        return io_.post_after(kAcceptRetryDelay, [this] { accept_and_run(); });
+    }
+    base::trace("before accept_and_run");
+    accept_and_run();
+    base::trace("after accept_and_run\nbefore start_session");
+    make_room_for_a_session();
+    const auto session = make_session_(*this, std::move(connection));
+    waiting_.push_back(session);
+    session->start();
+    base::trace("after start_session");
+}
+
+void Lobby::make_room_for_a_session() {
+    std::erase_if(waiting_, [](const auto& session) { return session.expired(); });
+    if (waiting_.size() < net::kMaxWaitingSessions) return;
+    waiting_.front().lock()->close();
+    waiting_.pop_front();
+}
+
+SeatLink Lobby::link(std::shared_ptr<net::Connection> connection) {
+    return {io_, std::move(connection), stopping_.get_token()};
+}
+
+void Lobby::seat(std::shared_ptr<Player> player) {
+    {
+        const std::lock_guard lock(names_mutex_);
+        names_.push_back(player->name);
+    }
+    players_.push_back(std::move(player));
+    base::trace("Waiting for {0} more players…", SEAT_COUNT - players_.size());
+    if (is_full()) on_full_(players_);
+}
+
+}  // namespace mahjong

@@ -1,0 +1,134 @@
+#include <array>
+#include <boost/asio/connect.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/context.hpp>
+#include <boost/asio/ssl/error.hpp>
+#include <boost/asio/ssl/stream.hpp>
+#include <vector>
+
+#include "base/trace.h"
+#include "net/stream_connection.h"
+#include "net/wire.h"
+
+namespace net {
+
+namespace asio = boost::asio;
+namespace ssl = asio::ssl;
+using asio::ip::tcp;
+
+class TlsTrust : public ssl::context {
+public:
+    using context::context;
+};
+
+namespace {
+
+using TlsStream = ssl::stream<tcp::socket>;
+
+class TlsConnection final : public StreamConnection<TlsStream> {
+public:
+    TlsConnection(IoThread& io, ssl::context& context, TlsStream::handshake_type role)
+        : StreamConnection(io.context(), context), role_(role) {}
+
+    void handshake(Done done) override {
+        // A socket that refuses these is dead already, and the handshake will say so.
+        boost::system::error_code ignored;
+        socket().set_option(tcp::socket::keep_alive(true), ignored);
+        socket().set_option(tcp::no_delay(true), ignored);
+        stream_.async_handshake(role_, completion(done));
+    }
+
+    void read(Received received) override {
+        stream_.async_read_some(asio::buffer(data_),
+                                [this, self = shared_from_this(), received = std::move(received)](
+                                    const boost::system::error_code& error, std::size_t size) {
+                                    received(error, {data_.data(), size});
+                                });
+    }
+
+private:
+    TlsStream::handshake_type role_;
+    std::array<char, kMaxTlsMessage> data_{};
+};
+
+// The key has no pass phrase. Without this OpenSSL would ask for one on the terminal.
+std::string get_password(std::size_t, ssl::context::password_purpose) {
+    return {};
+}
+
+class TlsListener final : public StreamListener<tcp> {
+public:
+    TlsListener(IoThread& io, std::uint16_t port, const TlsKeys& keys)
+        : StreamListener(io, {tcp::v4(), port}) {
+        context_.set_options(ssl::context::default_workarounds);
+        context_.set_password_callback(get_password);
+        context_.use_certificate_chain(asio::buffer(keys.certificate_chain));
+        context_.use_private_key(asio::buffer(keys.private_key), ssl::context::pem);
+        context_.use_tmp_dh(asio::buffer(keys.dh_parameters));
+    }
+
+    void accept(Accepted accepted) override {
+        accept_into<TlsStream>(std::make_shared<TlsConnection>(io_, context_, TlsStream::server),
+                               std::move(accepted));
+    }
+
+    std::string_view address_kind() const override { return "port"; }
+    std::string address() const override {
+        return std::to_string(acceptor_.local_endpoint().port());
+    }
+
+private:
+    ssl::context context_{ssl::context::tls};
+};
+
+bool verify_certificate(bool passed, ssl::verify_context& context) {
+    if (const X509* certificate = X509_STORE_CTX_get_current_cert(context.native_handle())) {
+        std::array<char, 256> subject{};
+        X509_NAME_oneline(X509_get_subject_name(certificate), subject.data(), subject.size());
+        base::trace("Verifying {}", subject.data());
+    }
+    return passed;
+}
+
+std::vector<tcp::endpoint> resolve(const std::string& host, std::uint16_t port) {
+    // An address is taken as it is: the resolver would refuse even the loopback address on a
+    // device that has no other IPv4 address.
+    boost::system::error_code not_an_address;
+    const auto address = asio::ip::make_address(host, not_an_address);
+    if (!not_an_address) return {{address, port}};
+
+    asio::io_context context;
+    const auto found = tcp::resolver(context).resolve(host, std::to_string(port),
+                                                      tcp::resolver::address_configured);
+    return {found.begin(), found.end()};
+}
+
+}  // namespace
+
+std::unique_ptr<Listener> listen_over_tls(IoThread& io, std::uint16_t port, const TlsKeys& keys) {
+    return std::make_unique<TlsListener>(io, port, keys);
+}
+
+std::shared_ptr<TlsTrust> setContext(const std::string& authorities) {
+    auto trust = std::make_shared<TlsTrust>(ssl::context::tls);
+    trust->add_certificate_authority(asio::buffer(authorities));
+    trust->set_verify_mode(ssl::verify_peer);
+    trust->set_verify_callback(verify_certificate);
+    return trust;
+}
+
+Dialer tls_dialer(std::shared_ptr<TlsTrust> trust, const std::string& host, std::uint16_t port) {
+    return [trust, endpoints = resolve(host, port)](IoThread& io, Connection::Done connected) {
+        const auto connection = std::make_shared<TlsConnection>(io, *trust, TlsStream::client);
+        asio::async_connect(connection->socket(), endpoints, connection->completion(connected));
+        return connection;
+    };
+}
+
+bool is_untrusted_certificate(std::error_code error) {
+    return error.category() ==
+               static_cast<const std::error_category&>(asio::error::get_ssl_category()) &&
+           ERR_GET_REASON(error.value()) == SSL_R_CERTIFICATE_VERIFY_FAILED;
+}
+
+}  // namespace net

@@ -1,0 +1,27 @@
+// What both ends of a game's connection agree on, and the limits that a peer is held to.
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+namespace net {
+
+inline constexpr std::uint16_t kGamePort = 11600;
+inline constexpr char kThisDevice[] = "127.0.0.1";
+inline constexpr char kLocalSocketName[] = "vanox";  // in the writable folder
+inline constexpr char kDefaultRoom[] = "default";
+inline constexpr char kServiceType[] = "_vantorel._tcp";
+
+// Over TLS a message has no line end: it is the bytes of one read of at most this many.
+inline constexpr std::size_t kMaxTlsMessage = 1024;
+// A player's name as a JSON string. Four of them have to fit into one "start_game".
+inline constexpr std::size_t kMaxNameBytes = 200;
+// Connections that have not joined. Beyond these the oldest is dropped, so that idle peers can't
+// use up the descriptors that the game log and the database need.
+inline constexpr std::size_t kMaxWaitingSessions = 512;
+
+// From the start of a client's connect to the server's greeting.
+inline constexpr std::chrono::seconds kConnectTimeout{20};
+
+}  // namespace net
