@@ -12,13 +12,13 @@ constexpr std::array SUJI_OFFSETS = {-3, 0, +3};
 
 int SiskinRiskEstimate::estimate(Pai pai) const {
     int risk = 0;
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat != id && reach_flags[seat]) risk += ways_to_wait(pai, anpais[seat]);
     }
     return risk;
 }
 
-int SiskinRiskEstimate::ways_to_wait(Pai pai, const Kinds& safe) const {
+int SiskinRiskEstimate::ways_to_wait(Pai pai, const KindSet& safe) const {
     if (safe.test(pai.id)) return 0;
     const int copies = unseen(pai);
     int ways = copies + copies * (copies - 1) / 2;  // as a single tile, and as a pair
@@ -41,7 +41,7 @@ void SiskinRiskEstimate::start_kyoku(const Action&) {
 
 void SiskinRiskEstimate::dahai(const Action& message) {
     const int actor = message.actor.value();
-    for (int seat = 0; seat < 4; ++seat) {
+    for (int seat = 0; seat < SEAT_COUNT; ++seat) {
         if (seat == actor || reach_flags[seat]) anpais[seat].set(message.pai.value().id);
     }
 }

@@ -15,17 +15,16 @@ public:
     int estimate(Pai pai) const;
 
 private:
-    using Kinds = std::bitset<NUM_KINDS>;
-
     void start_kyoku(const Action& message) override;
     void reach(const Action& message) override { reach_flags.set(message.actor.value()); }
     void dahai(const Action& message) override;
 
-    int ways_to_wait(Pai pai, const Kinds& safe) const;
+    int ways_to_wait(Pai pai, const KindSet& safe) const;
     int unseen(Pai pai) const { return pai.is_hidden() ? 0 : pai_count->counts[pai.id]; }
 
-    std::array<Kinds, 4> anpais{};  // what each seat could not win on without being furiten
-    std::bitset<4> reach_flags;
+    std::array<KindSet, SEAT_COUNT>
+        anpais{};  // what each seat could not win on without being furiten
+    std::bitset<SEAT_COUNT> reach_flags;
     std::shared_ptr<PaiCount> pai_count = add_component(PaiCount());
 };
 

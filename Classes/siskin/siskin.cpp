@@ -6,6 +6,7 @@
 
 #include "base/trace.h"
 #include "core/shanten.h"
+#include "game/action_type.h"
 
 namespace mahjong {
 namespace {
@@ -14,12 +15,6 @@ namespace {
 constexpr int RISK_WEIGHT = 1000000;
 // What a call has to gain to be worth making.
 constexpr int PASS_POINT = 50;
-constexpr int RIICHI_STAKE = 1000;
-constexpr int RIICHI_MIN_WALL = 4;
-
-Action none() {
-    return Action::Builder().type("none").build();
-}
 
 // Keeps the first of the candidates with the greatest value.
 template <typename Candidate>
@@ -53,7 +48,7 @@ Action Siskin::respond(const Action& message) {
     if (message.is("dahai") && !own) return sdahai(message);
     if (message.is("reach") && own) return reach_dahai;
     if ((message.is("pon") || message.is("chi")) && own) return discard(std::nullopt);
-    return none();
+    return none_action();
 }
 
 Action Siskin::shello() const {
@@ -70,11 +65,11 @@ Action Siskin::sdahai(const Action& message) const {
     const Pai pai = message.pai.value();
     const int discarder = message.actor.value();
     if (can_ron(pai)) return hora_on(pai, discarder);
-    if (reach->check() || yama->length == 0 || reach_others->check()) return none();
+    if (reach->check() || yama->length == 0 || reach_others->check()) return none_action();
 
     const int seat = table.id.value();
-    const MeldDiscard call = what_to_call(pai, (seat - discarder + 4) % 4 == 1);
-    if (!call.consumed) return none();
+    const MeldDiscard call = what_to_call(pai, TableState::distance(seat, discarder) == 1);
+    if (!call.consumed) return none_action();
     return Action::Builder()
         .type(call.type)
         .actor(seat)
@@ -98,8 +93,8 @@ Action Siskin::discard(std::optional<Pai> drawn) {
     }
 
     Action answer = dahai_of(pai, drawn == pai);
-    if (menzen() && shanten == 0 && yama->length >= RIICHI_MIN_WALL &&
-        score->scores.at(seat) >= RIICHI_STAKE) {
+    if (menzen() && shanten == 0 && yama->length >= SEAT_COUNT &&
+        score->scores.at(seat) >= RIICHI_STICK) {
         reach_dahai = std::move(answer);
         return Action::Builder().type("reach").actor(seat).build();
     }

@@ -3,17 +3,13 @@
 #include <algorithm>
 
 #include "core/shanten.h"
+#include "game/tile_lists.h"
 
 namespace mahjong {
 namespace {
 
 bool counted(Pai pai, bool all) {
     return all || is_simple(pai);
-}
-
-void erase_first(std::vector<Pai>& pais, Pai pai) {
-    const auto found = std::ranges::find(pais, pai);
-    if (found != pais.end()) pais.erase(found);
 }
 
 }  // namespace
@@ -91,7 +87,7 @@ std::vector<MeldDiscard> Tehai::list_naki_dahai(Pai pai, bool chi) const {
     std::vector<MeldDiscard> candidates;
     for (const Meld& meld : list_naki(pai, chi)) {
         std::vector<Pai> rest = pais;
-        for (const Pai used : *meld.consumed) erase_first(rest, used);
+        for (const Pai used : *meld.consumed) rest = without(std::move(rest), used);
         for (const Pai discard : rest) {
             if (!is_kuikae(*meld.consumed, discard)) candidates.emplace_back(meld, discard);
         }
@@ -100,7 +96,7 @@ std::vector<MeldDiscard> Tehai::list_naki_dahai(Pai pai, bool chi) const {
 }
 
 void Tehai::remove(Pai pai) {
-    erase_first(pais, pai);
+    pais = without(std::move(pais), pai);
 }
 
 void Tehai::start_kyoku(const Action& message) {

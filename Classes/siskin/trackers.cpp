@@ -23,10 +23,7 @@ void CFuro::kakan(const Action& message) {
 }
 
 bool Dora::is_dora(Pai pai, Pai marker) {
-    // The winds and the dragons each form a ring of their own.
-    static constexpr std::array kNextHonor = {1, 2, 3, 0, 5, 6, 4};
-    if (marker.is_hidden() || pai.type != marker.type) return false;
-    return pai.number == (marker.is_honor() ? kNextHonor[marker.number] : (marker.number + 1) % 9);
+    return next_pai(marker).same_kind(pai);
 }
 
 int Dora::count(Pai pai) const {
@@ -79,7 +76,7 @@ int Yakuhai::count(Pai pai) const {
 
 void Yakuhai::start_kyoku(const Action& message) {
     bakaze = message.bakaze.value();
-    jikaze = Pais::FONPAIS().at((id.value() - message.oya.value() + 4) % 4);
+    jikaze = Pais::FONPAIS().at(TableState::distance(id, message.oya));
 }
 
 }  // namespace mahjong

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/hand_shape.h"
+#include "game/table_state.h"
 #include "siskin/event_component.h"
 
 namespace mahjong {
@@ -88,7 +89,7 @@ public:
     std::vector<int> scores;
 
 private:
-    void start_game(const Action&) override { scores.assign(4, 25000); }
+    void start_game(const Action&) override { scores.assign(SEAT_COUNT, STARTING_SCORE); }
     void reach_accepted(const Action& message) override { scores = message.scores.value(); }
     void hora(const Action& message) override { scores = message.scores.value(); }
     void ryukyoku(const Action& message) override { scores = message.scores.value(); }
@@ -113,7 +114,7 @@ public:
     int length = 0;
 
 private:
-    void start_kyoku(const Action&) override { length = 70; }
+    void start_kyoku(const Action&) override { length = DRAWS_PER_HAND; }
     void tsumo(const Action&) override { --length; }
 };
 
