@@ -3,7 +3,7 @@
 game_packages=(
     g++ cmake ninja-build mold pkgconf openssl ca-certificates npm
     libboost1.74-dev libssl-dev libfmt-dev libsqlite3-dev zlib1g-dev rapidjson-dev libxtensor-dev
-    libpugixml-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
+    libpugixml-dev libsdl2-dev libsdl2-image-dev libfreetype-dev libsdl2-mixer-dev
     libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
     libavahi-compat-libdnssd-dev avahi-daemon
 )

@@ -32,6 +32,7 @@ private:
         std::function<Tween(Node&)> start;  // reads the values that the step starts from
     };
 
+    Animation& then(float seconds, std::function<Tween(Node&)> start);
     void advance(Node& node, float seconds);
 
     std::vector<Step> steps_;

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/geometry.h"
 
@@ -21,6 +22,9 @@ struct Frame {
 // Adds the frames of a property list of the package; a page is decoded when it is first drawn.
 // Throws std::runtime_error naming the file that is missing or damaged.
 void loadAtlas(const std::string& file);
+
+// Those of every atlas loaded so far.
+const std::vector<std::shared_ptr<const Texture>>& atlasPages();
 
 // Null when there is no such frame. A frame stays valid for the life of the process.
 const Frame* findFrame(std::string_view name);

@@ -13,8 +13,8 @@ namespace engine {
 
 class InputRouter {
 public:
-    // `roots` gives the trees that take input at the moment, the bottom one first.
-    explicit InputRouter(std::function<std::vector<Node*>()> roots) : roots_(std::move(roots)) {}
+    // `root` gives the tree that takes input at the moment, or null.
+    explicit InputRouter(std::function<Node*()> root) : root_(std::move(root)) {}
 
     void touchBegan(const Touch& touch);
     void touchMoved(const Touch& touch);
@@ -33,12 +33,12 @@ private:
     };
     using Handler = std::function<void(const Touch&)> TouchListener::*;
 
-    std::vector<std::shared_ptr<Node>> receivers() const;
+    std::vector<std::shared_ptr<Node>> receivers(std::optional<Point> location = {}) const;
     std::shared_ptr<Node> textReceiver() const;
     bool isListening(const Node& node) const;
     void deliver(const Contact& contact, Handler handler) const;
 
-    std::function<std::vector<Node*>()> roots_;
+    std::function<Node*()> root_;
     std::map<int, Contact> contacts_;
 };
 

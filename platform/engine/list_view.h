@@ -36,9 +36,10 @@ public:
 
 private:
     struct Drag {
-        Touch start;
+        Point start;
         float startScroll;
-        bool scrolling = false;
+        float gearing;  // scroll per unit that the finger moves up
+        bool tapping = true;
     };
 
     bool beginDrag(const Touch& touch);

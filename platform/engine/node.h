@@ -2,7 +2,8 @@
 // it hangs in the running scene. All of it belongs to the engine thread.
 //
 // Nodes are made with std::make_shared or add<T>(), and a constructor may build the whole subtree.
-// A node is kept alive during its own callbacks, so these may capture `this` and remove the node.
+// A removed node lives until the end of the frame, so a callback may capture `this`, remove the
+// node and go on.
 #pragma once
 
 #include <functional>

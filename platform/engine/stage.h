@@ -2,8 +2,8 @@
 // both step it. To reach it from another thread, post a function to the engine thread.
 #pragma once
 
-#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,7 +35,7 @@ public:
     std::size_t sceneCount() const { return scenes_.size(); }
 
     // A box with an OK button, above every scene until the user closes it. It holds up nothing but
-    // input.
+    // input. The texts are translated.
     void showMessageBox(const std::string& message, const std::string& title);
     // Dialogs added here outlive scene changes, and the last one alone takes input.
     Layer& overlay() { return *overlay_; }
@@ -57,12 +57,19 @@ public:
     void advance(float seconds);
     void paint(Painter& painter);
     bool endFrame();
+    // Drops every scene and dialog at once.
+    void clear();
+    // The running scene, if any, and the overlay.
+    std::vector<Node*> shownRoots() const;
 
 private:
-    std::vector<Node*> shownRoots() const;
-    std::vector<Node*> inputRoots() const;
+    friend class Node;
+
+    static void keepUntilFrameEnds(std::shared_ptr<Node> node);
+    bool changeScenes();
+    Node* inputRoot() const;
     std::vector<std::shared_ptr<Scene>>& nextScenes();
-    void dropScenes();
+    static void collectActive(Node& node, std::vector<std::shared_ptr<Node>>& active);
 
     std::unique_ptr<Audio> audio_;
     Display display_;
@@ -70,6 +77,7 @@ private:
     std::vector<std::shared_ptr<Scene>> scenes_;
     std::optional<std::vector<std::shared_ptr<Scene>>> nextScenes_;
     std::shared_ptr<Layer> overlay_ = std::make_shared<Layer>();
+    std::vector<std::shared_ptr<Node>> removed_;
     bool replacing_ = false;
     bool quitting_ = false;
     bool suspended_ = false;

@@ -24,7 +24,8 @@ struct Bitmap {
     Color at(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
 };
 
-// Both throw std::runtime_error naming the file.
+// These throw std::runtime_error naming the file.
+Size measurePng(const std::filesystem::path& file);
 Bitmap loadPng(const std::filesystem::path& file);
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file);
 

@@ -5,4 +5,6 @@ namespace engine {
 
 enum class Tint { None, Green, Blue, Red, Grey, Yellow };
 
+inline constexpr int kTintCount = 6;
+
 }  // namespace engine

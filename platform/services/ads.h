@@ -40,6 +40,7 @@ private:
     std::shared_ptr<void> lifetime_;
     std::string unit_;
     BannerPosition position_ = BannerPosition::Top;
+    bool showing_ = false;
 };
 
 class FullScreenContentListener {

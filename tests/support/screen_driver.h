@@ -87,8 +87,15 @@ public:
     // Each of these gives the last drawn match, or null.
     template <class T>
     std::shared_ptr<T> find() const {
-        const auto found = findAll<T>();
-        return found.empty() ? nullptr : found.back();
+        return findLast<T>([](const T&) { return true; });
+    }
+    template <class T, class Predicate>
+    std::shared_ptr<T> findLast(Predicate matches) const {
+        std::shared_ptr<T> last;
+        for (const auto& node : findAll<T>()) {
+            if (matches(*node)) last = node;
+        }
+        return last;
     }
     std::shared_ptr<engine::Label> findLabel(std::string_view text) const;
     std::shared_ptr<engine::Sprite> findSprite(std::string_view frameName) const;
@@ -98,7 +105,8 @@ public:
 
     std::vector<PlayedSound>& sounds() { return sounds_; }
 
-    // Draws the screen with the real renderer, offscreen.
+    // These draw with the real renderer, in an offscreen window.
+    engine::Window& window();
     engine::Bitmap capture();
     engine::Color colorAt(engine::Point point);
     void screenshot(const std::filesystem::path& png);
@@ -108,7 +116,7 @@ private:
 
     std::vector<PlayedSound> sounds_;
     std::unique_ptr<engine::Window> window_;
-    mutable engine::Stage stage_;
+    engine::Stage stage_;
 };
 
 }  // namespace support

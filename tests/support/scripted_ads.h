@@ -10,17 +10,10 @@
 
 namespace support {
 
-class ScriptedAds {
-public:
+struct AdScript {
     enum class Outcome { Succeeds, Fails, NeverAnswers };
 
-    explicit ScriptedAds(bool starts = true);
-    ~ScriptedAds();
-
-    // Closes the full-screen advertisement on show.
-    void dismiss();
-
-    // The script.
+    // What is to happen.
     Outcome bannerSetUp = Outcome::Succeeds;
     Outcome loading = Outcome::Succeeds;
     bool failsToShow = false;
@@ -32,6 +25,15 @@ public:
     std::vector<std::string> fullScreenUnitsShown;
     bool bannerShowing = false;
     bool fullScreenShowing = false;
+};
+
+class ScriptedAds : public AdScript {
+public:
+    explicit ScriptedAds(bool starts = true);
+    ~ScriptedAds();
+
+    // Closes the full-screen advertisement on show.
+    void dismiss();
 
 private:
     class Provider;

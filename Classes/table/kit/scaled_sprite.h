@@ -30,6 +30,9 @@ protected:
     std::shared_ptr<engine::Sprite> addIcon(std::string_view frameName, engine::Point at,
                                             engine::Point anchor = kLeftMiddle);
 
+    // A label in the middle, made smaller when it would run over the picture's border.
+    std::shared_ptr<engine::Label> addCaption(float fontScale);
+
 private:
     float sizeFactor_;
 };

@@ -1,0 +1,18 @@
+#include "menus/choose_type_game_scene.h"
+
+#include "app/consent/consent.h"
+#include "app/db/sqlite_manager.h"
+#include "base/trace.h"
+
+ChooseTypeGameScene::ChooseTypeGameScene(bool first, bool /*consent*/) {
+    const std::lock_guard lock(cmutex_);
+    base::trace("Nonpersonilized value  {}", SQLiteManager::getInstance()->nonpersonalized());
+    if (first) base::trace("ChooseTypeGameScene: setting up advertising");
+    base::trace("ChooseTypeGameScene: creating the keyboard listener");
+    look::addMenu(
+        *this, {{"Network Game", goToNetworkGameScene}, {"Local Game", goToSinglePlayerGameScene}});
+}
+
+void ChooseTypeGameScene::goToNetworkGameScene() {}
+
+void ChooseTypeGameScene::goToSinglePlayerGameScene() {}

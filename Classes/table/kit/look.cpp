@@ -1,0 +1,123 @@
+#include "table/kit/look.h"
+
+#include "base/trace.h"
+#include "engine/stage.h"
+#include "table/kit/text_sprite.h"
+
+namespace look {
+namespace {
+
+using engine::kVisibleSize;
+
+constexpr int kBackdropZ = -1000;
+constexpr float kChoiceRowHeight = 100;
+constexpr int kChoiceRowsInView = 6;
+
+std::shared_ptr<TextSprite> makeFace(std::string_view frame, std::string_view key,
+                                     const ButtonStyle& style) {
+    auto face = std::make_shared<TextSprite>(frame, style.scale, style.fontScale);
+    face->setText(key);
+    return face;
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Sprite> addBackdrop(engine::Node& screen) {
+    auto cloth = screen.add<engine::Sprite>("MahjongTable.png");
+    cloth->setSize(kVisibleSize);
+    cloth->setPosition(kVisibleSize.center());
+    cloth->setOpaque(true);
+    cloth->setLocalZ(kBackdropZ);
+    // A scene's cloth lies under everything, a panel's only under the panel.
+    if (dynamic_cast<engine::Scene*>(&screen)) cloth->setGlobalZ(kBackdropZ);
+    cloth->blockTouches();
+    return cloth;
+}
+
+void quitOnBackKey(engine::Node& screen) {
+    screen.onBackKey([] { engine::stage().quit(); });
+}
+
+Screen::Screen() {
+    addBackdrop(*this);
+    quitOnBackKey(*this);
+}
+
+Panel::Panel() {
+    addBackdrop(*this);
+    quitOnBackKey(*this);
+}
+
+std::shared_ptr<engine::Label> addLabel(engine::Node& parent, std::string_view text, float fontSize,
+                                        engine::Point position, engine::Point anchor,
+                                        engine::Color color) {
+    auto label = parent.add<engine::Label>(text, fontSize);
+    label->setPosition(position);
+    label->setAnchor(anchor);
+    label->setColor(color);
+    return label;
+}
+
+std::shared_ptr<engine::Button> addTextButton(engine::Node& parent, std::string_view key,
+                                              Action action, engine::Point position,
+                                              const ButtonStyle& style) {
+    auto button =
+        parent.add<engine::Button>(makeFace(style.normalFrame, key, style),
+                                   makeFace(style.pressedFrame, key, style), std::move(action));
+    button->setPosition(position);
+    return button;
+}
+
+std::shared_ptr<engine::Button> addBackButton(engine::Node& parent, Action action) {
+    auto button = parent.add<engine::Button>(
+        std::make_shared<engine::Sprite>("back_button0.png"),
+        std::make_shared<engine::Sprite>("back_button0_pressed.png"), std::move(action));
+    button->setPosition(button->size().at(0.6f, 0.6f));
+    return button;
+}
+
+void addMenu(engine::Node& parent, const std::vector<MenuEntry>& entries) {
+    constexpr float kGap = kScale * kButtonFontScale;
+    float rowsAboveMiddle = (entries.size() - 1) / 2.0f;
+    for (const auto& [key, action] : entries) {
+        const auto button = addTextButton(parent, key, action, {}, kMenuButton);
+        const float pitch = button->size().height + kGap;
+        button->setPosition(kVisibleSize.center() + engine::Point{0, rowsAboveMiddle * pitch});
+        rowsAboveMiddle -= 1;
+    }
+}
+
+std::shared_ptr<engine::ListView> addList(engine::Node& parent, engine::Size size, float rowHeight,
+                                          engine::ListView::RowBuilder buildRow) {
+    auto list = parent.add<engine::ListView>(size, rowHeight, std::move(buildRow));
+    list->setPosition(kVisibleSize.at(0.5f, 0.9f) -
+                      engine::Point{std::floor(size.width / 2), size.height});
+    return list;
+}
+
+std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float width,
+                                                std::vector<std::string> texts,
+                                                std::function<void(std::size_t)> choose) {
+    const std::size_t count = texts.size();
+    const auto buildRow = [texts = std::move(texts)](std::size_t index, engine::Node& row) {
+        addLabel(row, texts[index], kScale * 32, {}, {})->shrinkToFit(row.size().width);
+    };
+    auto list = addList(parent, {std::floor(width), kChoiceRowsInView * kChoiceRowHeight},
+                        kChoiceRowHeight, buildRow);
+    list->onRowTapped(
+        [choose = std::move(choose)](std::size_t index, engine::Node&, engine::Point) {
+            base::trace("{} The cell of touched", index);
+            choose(index);
+        });
+    list->reload(count);
+    return list;
+}
+
+void addRowBackground(engine::Node& row, engine::Color color) {
+    const auto background = row.add<engine::ColorRect>(row.size(), color);
+    background->setAnchor({});
+    background->setLocalZ(-1);
+    background->setTag(kRowBackgroundTag);
+}
+
+}  // namespace look

@@ -1,0 +1,64 @@
+#include "table/kit/table_sprites.h"
+
+#include "base/catalogue.h"
+
+namespace {
+
+constexpr float kPlateFont = 28;
+constexpr float kPlateNameWidth = 0.74f;
+constexpr float kWindFont = 40;
+constexpr float kPanelFont = 32;
+// From a name to the next seat's wind, less a gap.
+constexpr float kScoresNameWidth = 0.26f;
+
+// Where each row of the scores panel has its wind.
+constexpr std::array<engine::Point, 4> kScoreRows{
+    {{0.33f, 0.3f}, {0.66f, 0.6f}, {0.33f, 0.9f}, {0, 0.6f}}};
+
+}  // namespace
+
+PlateSprite::PlateSprite(std::string_view frameName, float scale)
+    : ScaledSprite(frameName, scale),
+      wind_(addLabel(kPlateFont, {0.1f, 0.75f})),
+      name_(addLabel(kPlateFont, {0.1f, 0.475f})),
+      score_(addLabel(kPlateFont, {0.1f, 0.2f})) {
+    name_->shrinkToFit(size().width * kPlateNameWidth);
+}
+
+void PlateSprite::setJikaze(std::string_view key) {
+    wind_->setText(base::tr(key));
+}
+
+void PlateSprite::setPColor(engine::Color color) {
+    for (const auto& label : {wind_, name_, score_}) label->setColor(color);
+}
+
+void ReachStickSprite::setRepresent(std::string_view place) {
+    if (place == "stick0") setFrame("long_stick_reachH.png");
+    if (place == "stick1") setFrame("long_stick_reachV.png");
+}
+
+ScoresSprite::ScoresSprite(std::string_view frameName, float scale)
+    : ScaledSprite(frameName, scale),
+      winds_(addColumn(kWindFont, {0, 0})),
+      names_(addColumn(kPanelFont, {0.06f, 0})),
+      scores_(addColumn(kPanelFont, {0.06f, -0.2f})),
+      deltas_(addColumn(kPanelFont, {0.19f, -0.2f})) {
+    for (const auto& name : names_) name->shrinkToFit(size().width * kScoresNameWidth);
+}
+
+ScoresSprite::Column ScoresSprite::addColumn(float fontScale, engine::Point offset) {
+    Column column;
+    for (std::size_t row = 0; row < column.size(); ++row) {
+        column[row] = addLabel(fontScale, kScoreRows[row] + offset);
+    }
+    return column;
+}
+
+SticksSprite::SticksSprite(std::string_view frameName, float scale)
+    : ScaledSprite(frameName, scale) {
+    reach_ = addLabel(kPanelFont, {0.02f, 0.5f});
+    addIcon("long_stick_reachH.png", {0.06f, 0.5f});
+    honba_ = addLabel(kPanelFont, {0.58f, 0.5f});
+    addIcon("long_stick_honbaH.png", {0.62f, 0.5f});
+}

@@ -1,0 +1,123 @@
+#include "engine/font.h"
+
+#include <fmt/core.h>
+#include <ft2build.h>
+#include FT_ADVANCES_H
+#include FT_FREETYPE_H
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "base/files.h"
+
+namespace engine {
+namespace {
+
+constexpr char kFontFile[] = "NotoSansCJKjp-BlackSubset.otf";
+// How far the middle of capitals and kanji lies above the baseline. It is put in the middle of the
+// line, so that centred text looks centred.
+constexpr float kOpticalMiddle = 0.37f;
+constexpr int kSubpixels = 64;
+
+void stamp(const FT_Bitmap& glyph, int left, int top, Bitmap& bitmap) {
+    const int right = std::min(left + int(glyph.width), bitmap.width);
+    const int bottom = std::min(top + int(glyph.rows), bitmap.height);
+    for (int y = std::max(top, 0); y < bottom; ++y) {
+        for (int x = std::max(left, 0); x < right; ++x) {
+            const int ink = glyph.buffer[(y - top) * glyph.pitch + x - left];
+            const auto level = std::uint8_t(std::min(255, bitmap.at(x, y).a + ink));
+            bitmap.at(x, y) = {level, level, level, level};
+        }
+    }
+}
+
+}  // namespace
+
+struct Font::Face {
+    FT_Library library = nullptr;
+    FT_Face handle = nullptr;
+
+    ~Face() { FT_Done_FreeType(library); }
+};
+
+Font& Font::get() {
+    static Font font;
+    return font;
+}
+
+Font::Font() : face_(std::make_unique<Face>()) {
+    const std::filesystem::path file = base::fullPath(kFontFile);
+    if (FT_Init_FreeType(&face_->library) != 0 ||
+        FT_New_Face(face_->library, file.c_str(), 0, &face_->handle) != 0) {
+        throw std::runtime_error(fmt::format("\"{}\" is no font", file.string()));
+    }
+}
+
+Font::~Font() = default;
+
+float Font::advance(char32_t code) const {
+    const FT_Face face = face_->handle;
+    FT_Fixed units = 0;
+    FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units);
+    return float(units) / face->units_per_EM;
+}
+
+float Font::width(std::u32string_view line) const {
+    float sum = 0;
+    for (const char32_t code : line) sum += advance(code);
+    return sum;
+}
+
+float Font::lineHeight() const {
+    return float(face_->handle->height) / face_->handle->units_per_EM;
+}
+
+// Breaks after a blank where there is one, else anywhere, as Japanese does; but no line starts
+// with its closing punctuation.
+std::size_t Font::fittingLength(std::u32string_view line, float maxWidth) const {
+    constexpr std::u32string_view kHanging = U" 、。」）";
+    float used = 0;
+    for (std::size_t i = 0; maxWidth > 0 && i < line.size(); ++i) {
+        used += advance(line[i]);
+        if (used <= maxWidth || i == 0 || kHanging.find(line[i]) != kHanging.npos) continue;
+        const std::size_t blank = line.rfind(U' ', i);
+        return blank == line.npos ? i : blank + 1;
+    }
+    return line.size();
+}
+
+std::vector<std::u32string> Font::breakLines(std::u32string_view text, float maxWidth) const {
+    std::vector<std::u32string> lines;
+    while (!text.empty()) {
+        const std::u32string_view paragraph = text.substr(0, text.find(U'\n'));
+        const std::size_t length = fittingLength(paragraph, maxWidth);
+        std::u32string_view line = paragraph.substr(0, length);
+        const bool broken = length < paragraph.size();
+        if (broken && line.ends_with(U' ')) line.remove_suffix(1);
+        lines.emplace_back(line);
+        text.remove_prefix(broken ? length : std::min(length + 1, text.size()));
+    }
+    return lines;
+}
+
+void Font::draw(std::u32string_view line, float pixelsPerEm, Point topLeft, Bitmap& bitmap) {
+    const FT_Face face = face_->handle;
+    FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kSubpixels), 0, 0);
+    const int baseline = std::lround(topLeft.y + (lineHeight() / 2 + kOpticalMiddle) * pixelsPerEm);
+    float pen = topLeft.x;
+    for (const char32_t code : line) {
+        if (pen >= bitmap.width) break;
+        const float whole = std::floor(pen);
+        FT_Vector fraction{std::lround((pen - whole) * kSubpixels), 0};
+        FT_Set_Transform(face, nullptr, &fraction);
+        if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+            0) {
+            const FT_GlyphSlot glyph = face->glyph;
+            stamp(glyph->bitmap, int(whole) + glyph->bitmap_left, baseline - glyph->bitmap_top,
+                  bitmap);
+        }
+        pen += advance(code) * pixelsPerEm;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/window.h"
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "engine/muted_errors.h"
+#include "engine/renderer.h"
+#include "engine/viewport.h"
+
+namespace engine {
+namespace {
+
+[[noreturn]] void fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+void setHints(bool offscreen) {
+    // Left to itself SDL would fall back to drawing offscreen, and a player would see nothing.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
+                            offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+void requestFormat(const SurfaceFormat& format) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, format.red);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, format.green);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, format.blue);
+    SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, format.alpha);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, format.depth);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, format.stencil);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, format.multisamples);
+}
+
+}  // namespace
+
+struct Window::Surface {
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+
+    ~Surface() {
+        if (context) SDL_GL_DeleteContext(context);
+        if (window) SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+};
+
+Window::Window(const WindowSettings& settings) : surface_(std::make_unique<Surface>()) {
+    const MutedErrors muted;
+    setHints(settings.offscreen);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+
+    requestFormat(settings.format);
+    surface_->window = SDL_CreateWindow(
+        settings.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+        settings.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (surface_->window) surface_->context = SDL_GL_CreateContext(surface_->window);
+    if (!surface_->context) fail("OpenGL ES 2 is not available");
+
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+    renderer_ = std::make_unique<Renderer>();
+}
+
+Window::~Window() = default;
+
+SDL_Window* Window::handle() const {
+    return surface_->window;
+}
+
+Size Window::pixels() const {
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(handle(), &width, &height);
+    return {float(std::max(width, 1)), float(std::max(height, 1))};
+}
+
+DrawList Window::paint(Stage& stage) const {
+    Painter painter(Viewport(pixels()).pixelsPerUnit);
+    stage.paint(painter);
+    return std::move(painter).list();
+}
+
+void Window::present(Stage& stage) {
+    DrawList list = paint(stage);
+    if (list == shown_) return;
+    renderer_->render(list, pixels());
+    SDL_GL_SwapWindow(handle());
+    shown_ = std::move(list);
+}
+
+Bitmap Window::capture(Stage& stage) {
+    renderer_->render(paint(stage), pixels());
+    return renderer_->readPixels(pixels());
+}
+
+void Window::preload(const std::shared_ptr<const Texture>& texture) {
+    renderer_->bind(texture);
+}
+
+}  // namespace engine
