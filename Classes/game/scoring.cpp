@@ -9,7 +9,7 @@ namespace {
 
 constexpr int HONBA_PER_PAYER = 100;
 
-MeldRow meld_row(const Furo& furo) {
+MeldRow convertFuroToScoreFuro(const Furo& furo) {
     if (furo.type == "chi") {
         return {furo.hasRed() > 0 ? MeldKind::ChiRed : MeldKind::Chi,
                 tile_code(furo.smallestPai())};
@@ -30,7 +30,7 @@ void fill_hand(HandScore& score, const Seat& winner, const Pai& winning_tile) {
     if (!score.tsumo) ++score.tehai[count_code(winning_tile)];
     score.agari_hai = tile_code(winning_tile);
     for (std::size_t i = 0; i < winner.furos.size(); ++i)
-        score.fuuro.at(i) = meld_row(winner.furos[i]);
+        score.fuuro.at(i) = convertFuroToScoreFuro(winner.furos[i]);
 }
 
 void fill_dora(HandScore& score, const TableState& table, const Action& answered) {
@@ -56,11 +56,9 @@ void fill_situation(HandScore& score, const TableState& table, const Seat& winne
     score.chiho = first_draw && winner.id != table.oya;
 }
 
-}  // namespace
-
-HandScore get_hora(const TableState& table, const Seat& winner, const Action& hora,
-                   const Action& answered) {
-    if (!hora.is("hora")) throw std::logic_error("should not happen");
+// The scorer's input, not yet run.
+HandScore getHandScore(const TableState& table, const Seat& winner, const Action& hora,
+                       const Action& answered) {
     HandScore score;
     score.rule[Rule::RedFives] = table.aka_ari != 0;
     score.rule[Rule::OpenTanyao] = true;
@@ -69,6 +67,15 @@ HandScore get_hora(const TableState& table, const Seat& winner, const Action& ho
     fill_situation(score, table, winner);
     fill_hand(score, winner, hora.pai.value());
     fill_dora(score, table, answered);
+    return score;
+}
+
+}  // namespace
+
+HandScore get_hora(const TableState& table, const Seat& winner, const Action& hora,
+                   const Action& answered) {
+    if (!hora.is("hora")) throw std::logic_error("should not happen");
+    HandScore score = getHandScore(table, winner, hora, answered);
     score.Run();
     return score;
 }

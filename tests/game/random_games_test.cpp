@@ -62,6 +62,32 @@ private:
     int sticks_ = 0;
 };
 
+// Counts each seat's events, and holds its statistics against them when the game is over.
+class Tally {
+public:
+    void check(const Game& game, const Action& event) {
+        if (event.actor) ++counts_[*event.actor][*event.type];
+        if (!event.is("end_game")) return;
+        for (const auto& seat : game.players) {
+            auto& count = counts_[seat->id];
+            const int wins = seat->reach_ron_count + seat->reach_tsumo_count +
+                             seat->open_ron_count + seat->open_tsumo_count +
+                             seat->damaten_ron_count + seat->damaten_tsumo_count;
+            require(std::array{seat->chi_count, seat->pon_count, seat->daiminkan_count,
+                               seat->kakan_count, seat->ankan_count, seat->reach_count,
+                               seat->winning_kyoku_count, wins} ==
+                        std::array{count["chi"], count["pon"], count["daiminkan"], count["kakan"],
+                                   count["ankan"], count["reach_accepted"], count["hora"],
+                                   count["hora"]},
+                    "the statistics count the events");
+            require(seat->yaku_counts.size() == 55, "the scorer names only known yaku");
+        }
+    }
+
+private:
+    std::array<std::map<std::string, int>, SEAT_COUNT> counts_;
+};
+
 class CheckingSeat : public arena::RandomSeat {
 public:
     using RandomSeat::RandomSeat;
@@ -106,12 +132,14 @@ TEST(RandomGames, KeepTheInvariantsAndReachTheRarePaths) {
 
     std::set<std::string> seen;
     options.prepare = [&seen](ActiveGame& game, int) {
-        game.on_actionf([&seen, &game, ledger = Ledger{}](const Action& event) mutable {
-            seen.insert(event.reason.value_or(*event.type));
-            ledger.check(game, event);
-            // A late indicator is turned while the replacement tile is on its way to the hand.
-            if (event.actor || event.is("start_kyoku")) check_tiles(game);
-        });
+        game.on_actionf(
+            [&seen, &game, ledger = Ledger{}, tally = Tally{}](const Action& event) mutable {
+                seen.insert(event.reason.value_or(*event.type));
+                ledger.check(game, event);
+                tally.check(game, event);
+                // A late indicator is turned while the replacement tile is on its way to the hand.
+                if (event.actor || event.is("start_kyoku")) check_tiles(game);
+            });
     };
     const arena::Result result =
         arena::run(options, {{"checking", [](const arena::SeatSetup& setup) {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "base/files.h"
 #include "game/game_log.h"
 #include "hands.h"
 #include "support/scripted_seat.h"
@@ -34,6 +35,13 @@ TEST(GameLog, HoldsEveryEventEvenOfAGameThatFails) {
         EXPECT_EQ(read_game_log("game.mjson"), as_lines(table.events));
         EXPECT_EQ(std::ifstream("game.mjson").get(), 0x1f) << "not gzip";
     }
+}
+
+TEST(GameLog, ThePlainVariantFlushesEachLine) {
+    std::ofstream file("plain.json");
+    Game::write_action(Action::Builder().type("end_kyoku").build(), file);
+    EXPECT_EQ(base::readFile(std::filesystem::absolute("plain.json")),
+              "{\"type\":\"end_kyoku\"}\n");
 }
 
 TEST(GameLog, ReportsWhatItCannotWriteOrRead) {
