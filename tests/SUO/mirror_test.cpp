@@ -48,6 +48,14 @@ TEST(Mirror, DoesNotLookAtOtherHandsThatItIsShown) {
     EXPECT_EQ(table.game.seat(0).tehais, std::vector<Pai>(14));
 }
 
+TEST(Mirror, SeesACalledTileOnce) {
+    ScriptedTable table({.hand = HAND, .me = 1});
+    table.turn_of(2, "7p");
+    table.play({call("chi", 3, 2, "7p", "8p 9p"), dahai(3, "C")});
+    EXPECT_EQ(table.game.visiblePais(table.game.own_seat()),
+              Pai::strToPais("N " + HAND + " 7p C 8p 9p"));
+}
+
 TEST(Mirror, AddsARedFiveToAPonOfPlainOnes) {
     ScriptedTable table({.hand = HAND, .me = 1});
     table.turn_of(0, "5p");
