@@ -1,0 +1,93 @@
+// What only the live table shows: the tints of the own hand, hints, call buttons and count-down.
+#include <algorithm>
+
+#include "SUO/uds_me_suo.h"
+#include "table/kyoku_scene.h"
+
+using engine::Tint;
+using table::Phase;
+
+namespace {
+
+constexpr int kButtonZ = 999;
+constexpr float kBarWidth = 20;
+constexpr float kBarBorder = 2;
+constexpr engine::Color kBarBack{61, 105, 107, 128};
+constexpr engine::Color kBarFill{255, 0, 0, 128};
+
+}  // namespace
+
+void KyokuScene::drawOwnHand() {
+    const auto& sprites = layer_->tehai(seat_.id()).sprites();
+    for (int place = 0; place < std::ssize(sprites); ++place) {
+        sprites[place]->setTint(tintOfOwnTile(place));
+    }
+}
+
+Tint KyokuScene::tintOfOwnTile(int place) const {
+    if (seat_.selected()[place]) return Tint::Yellow;
+    if (!seat_.dahaiMask()[place]) return Tint::Grey;
+    if (place != touched_) return Tint::None;
+    return seat_.phase() == Phase::Waiting ? Tint::Red : Tint::Green;
+}
+
+void KyokuScene::drawHints() {
+    prob_draw_node_->clear();
+    if (!advisor_ || !show_hints_) return;
+    const std::vector<float> scores = advisor_->getDahaiProb();
+    if (scores.empty()) return;
+    const std::optional<int> best = seat_.bestKind(scores);
+    const table::TableLayout& layout = layer_->layout();
+    for (const auto& tile : layer_->tehai(seat_.id()).sprites()) {
+        const engine::Point foot{tile->position().x - kBarWidth / 2, layout.hintBarFoot()};
+        const float height = layout.hintBarHeight();
+        const float share = std::clamp(scores.at(tile->id), 0.f, 1.f);
+        prob_draw_node_->addBox({foot, {kBarWidth, height}}, kBarBack, kBarBorder, kBarBack);
+        prob_draw_node_->addBox({foot, {kBarWidth, height * share}}, kBarFill, kBarBorder,
+                                kBarFill);
+        if (tile->id == best) tile->setTint(Tint::Blue);
+    }
+}
+
+void KyokuScene::drawAlternatives() {
+    const std::vector<Alternatives>& offered = seat_.alternatives();
+    if (!std::ranges::equal(alternatives_, offered, {}, &NakiSprite::getNakiType)) {
+        for (const auto& button : std::exchange(alternatives_, {})) button->removeFromParent();
+        engine::Point position = layer_->layout().firstCallButton();
+        for (Alternatives kind : offered) {
+            const auto button =
+                layer_->add<NakiSprite>("border170_200.png", kind, layer_->layout().scale());
+            button->setPosition(position);
+            button->setLocalZ(kButtonZ);
+            position.x -= button->size().width;
+            alternatives_.push_back(button);
+        }
+    }
+    const Alternatives advised = table::airesponse2NakiType(advisor_action_, action_);
+    for (const auto& button : alternatives_) {
+        button->setTint(showsHints() && button->getNakiType() == advised ? Tint::Blue : Tint::None);
+    }
+}
+
+// The discard that the call buttons are about.
+void KyokuScene::drawBlinking() {
+    std::shared_ptr<Pai2D> callable;
+    if (seat_.phase() == Phase::Call)
+        callable = layer_->kawa(*state().dahai_actor).sprites().back();
+    if (callable == blinking_pai2d_) return;
+    if (blinking_pai2d_) {
+        blinking_pai2d_->stopAnimations();
+        blinking_pai2d_->setVisible(true);
+    }
+    blinking_pai2d_ = callable;
+    if (callable) callable->run(engine::Animation().blink(3, 1).repeatForever());
+}
+
+// The count-down stands under what it will choose: Pass, or the tile that it will discard.
+void KyokuScene::drawTimer() {
+    if (seat_.phase() == Phase::Call) {
+        timer_label_->placeUnder(*alternatives_.back());
+    } else if (const std::optional<int> place = seat_.timeOutPlace(touched_)) {
+        timer_label_->placeUnder(*layer_->tehai(seat_.id()).sprites()[*place]);
+    }
+}

@@ -1,0 +1,68 @@
+#include "table/naki_modal_layer.h"
+
+#include <algorithm>
+
+#include "table/kit/look.h"
+#include "table/kit/tap_gesture_recognizer.h"
+
+namespace {
+
+using table::kFullScale;
+
+constexpr engine::Point kCentre{engine::kVisibleSize.width / 2, 114 * kFullScale + 276};
+constexpr engine::Size kPanelSize{table::kHandTileWidth * 14 * kFullScale, 138 * kFullScale};
+constexpr engine::Color kPanelColor{102, 145, 149, 200};
+
+}  // namespace
+
+NakiModalLayer::NakiModalLayer(const std::vector<table::Tiles>& candidates,
+                               std::optional<float> seconds,
+                               const std::optional<table::Tiles>& advice, Chosen chosen)
+    : chosen_(std::move(chosen)) {
+    look::quitOnBackKey(*this);
+    add<engine::ColorRect>(kPanelSize, kPanelColor)->setPosition(kCentre);
+    for (const table::Placements& row : table::layOutChoices(candidates, kCentre)) {
+        if (candidates[rows_.size()] == advice) advised_row_ = rows_.size();
+        rows_.push_back(add<TileRow>(row));
+    }
+    timer_label_ = add<CountDown>();
+    if (seconds) timer_label_->start(*seconds, [this] { closeLayer(selected_row_); });
+    addTapRecognizer(*this, 2, [this](engine::Point point) { onDoubleTap(point); });
+    addTapRecognizer(*this, 1, [this](engine::Point point) { onSingleTap(point); });
+    select(0);
+}
+
+std::optional<int> NakiModalLayer::rowAt(engine::Point point) const {
+    for (int row = 0; row < std::ssize(rows_); ++row) {
+        if (rows_[row]->indexAt(point)) return row;
+    }
+    return std::nullopt;
+}
+
+void NakiModalLayer::onSingleTap(engine::Point point) {
+    if (const auto row = rowAt(point)) select(*row);
+}
+
+void NakiModalLayer::onDoubleTap(engine::Point point) {
+    if (const auto row = rowAt(point)) closeLayer(*row);
+}
+
+void NakiModalLayer::select(int row) {
+    selected_row_ = row;
+    for (int index = 0; index < std::ssize(rows_); ++index) {
+        const engine::Tint tint = index == selected_row_  ? engine::Tint::Yellow
+                                  : index == advised_row_ ? engine::Tint::Blue
+                                                          : engine::Tint::None;
+        for (const auto& sprite : rows_[index]->sprites()) sprite->setTint(tint);
+    }
+    timer_label_->placeUnder(*rows_.at(row)->sprites().at(0));
+}
+
+void NakiModalLayer::closeLayer(int row) {
+    timer_label_->stop();
+    pauseInput();
+    scheduleOnce("close", 0, [this, row] {
+        chosen_(row);
+        removeFromParent();
+    });
+}

@@ -1,0 +1,56 @@
+// Stands where the menus would, for tests of the table and the screens over it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/stage.h"
+#include "table/table_menus.h"
+
+namespace support {
+
+class RecordingMenus : public TableMenus {
+public:
+    class Menu : public engine::Scene {};
+
+    void openGameMenu(Protocol protocol) override {
+        open(isNetwork(protocol) ? "network" : "local");
+    }
+    void openRoleMenu() override { open("role"); }
+
+    std::shared_ptr<engine::Node> createHostPanel(TableLobby&, const std::string&, int,
+                                                  int) override {
+        return makePanel("host");
+    }
+    std::shared_ptr<engine::Node> createJoinPanel(TableLobby&, int) override {
+        return makePanel("join");
+    }
+    std::shared_ptr<engine::Node> createServerSettingsPanel(const std::vector<int>&) override {
+        return makePanel("settings");
+    }
+
+    // "host", "join" or "settings" while that panel lives, else empty.
+    std::string panel() const { return panel_.expired() ? "" : panel_name_; }
+
+    // "local", "network" or "role" for each menu that was opened.
+    std::vector<std::string> opened;
+
+private:
+    void open(const std::string& name) {
+        opened.push_back(name);
+        engine::stage().replaceScene(std::make_shared<Menu>());
+    }
+
+    std::shared_ptr<engine::Node> makePanel(const std::string& name) {
+        const auto panel = std::make_shared<engine::Layer>();
+        panel_ = panel;
+        panel_name_ = name;
+        return panel;
+    }
+
+    std::weak_ptr<engine::Node> panel_;
+    std::string panel_name_;
+};
+
+}  // namespace support
