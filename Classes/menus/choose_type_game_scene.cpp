@@ -3,6 +3,7 @@
 #include "app/consent/consent.h"
 #include "app/db/sqlite_manager.h"
 #include "base/trace.h"
+#include "menus/navigation.h"
 
 ChooseTypeGameScene::ChooseTypeGameScene(bool first, bool /*consent*/) {
     const std::lock_guard lock(cmutex_);
@@ -13,6 +14,10 @@ ChooseTypeGameScene::ChooseTypeGameScene(bool first, bool /*consent*/) {
         *this, {{"Network Game", goToNetworkGameScene}, {"Local Game", goToSinglePlayerGameScene}});
 }
 
-void ChooseTypeGameScene::goToNetworkGameScene() {}
+void ChooseTypeGameScene::goToNetworkGameScene() {
+    menus::openGameMenu(Protocol::TCP);
+}
 
-void ChooseTypeGameScene::goToSinglePlayerGameScene() {}
+void ChooseTypeGameScene::goToSinglePlayerGameScene() {
+    menus::openGameMenu(Protocol::UDS);
+}

@@ -1,0 +1,49 @@
+#include "menus/create_game_layer.h"
+
+#include "base/catalogue.h"
+#include "base/trace.h"
+#include "menus/navigation.h"
+#include "menus/parts.h"
+
+CreateGameLayer::CreateGameLayer(TableLobby& lobby, const std::string& hostName, int aiKind,
+                                 int bannerFlag)
+    : lobby_(lobby), aiKind_(aiKind), showsBanner_(bannerFlag == 1), announcement_(hostName) {
+    base::trace("CreateGameLayer::init");
+    menus::addTitle(*this, base::tr("Waiting for players"));
+    list_ = look::addList(*this, menus::kTallListSize, menus::kTallRowHeight,
+                          [this](std::size_t index, engine::Node& row) {
+                              look::addRowBackground(row, look::rowColor(index));
+                              menus::addRowText(row, names_[index], engine::kWhite);
+                          });
+    notice_ = menus::addNotice(*this, 0.17f);
+    look::addTextButton(*this, "Start", [this] { start(); });
+    look::addBackButton(*this, [this] { closeScene(); });
+    startUpdates();
+}
+
+void CreateGameLayer::update(float /*seconds*/) {
+    setNames();
+    // Unannounced, the game can still be played against the computer.
+    const std::string trouble = announcement_ ? net::describe(announcement_->status()) : "";
+    notice_->setText(base::tr(trouble.empty() ? "Computer players take the empty seats" : trouble));
+}
+
+void CreateGameLayer::setNames() {
+    std::vector<std::string> seated = lobby_.seatedNames();
+    if (seated == names_) return;
+    names_ = std::move(seated);
+    list_->reload(names_.size());
+}
+
+void CreateGameLayer::start() {
+    if (!lobby_.fillEmptySeats(aiKind_)) return;
+    announcement_.reset();
+    if (showsBanner_) lobby_.firebaseAdMobInit();
+    removeFromParent();
+}
+
+void CreateGameLayer::closeScene() {
+    announcement_.reset();
+    lobby_.stopServer();
+    menus::openRoleMenu();
+}

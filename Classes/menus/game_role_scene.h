@@ -1,0 +1,14 @@
+// The choice between hosting a network game and joining one.
+#pragma once
+
+#include <memory>
+
+#include "table/kit/look.h"
+
+class GameRoleScene final : public look::Screen {
+public:
+    GameRoleScene();
+    static std::shared_ptr<GameRoleScene> createScene() {
+        return std::make_shared<GameRoleScene>();
+    }
+};

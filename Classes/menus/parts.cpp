@@ -1,0 +1,37 @@
+#include "menus/parts.h"
+
+namespace menus {
+
+using engine::kVisibleSize;
+
+void addTitle(engine::Node& screen, std::string_view text) {
+    look::addLabel(screen, text, 56, kVisibleSize.at(0.5f, 0.95f))
+        ->shrinkToFit(0.9f * kVisibleSize.width);
+}
+
+std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare) {
+    auto notice = look::addLabel(screen, "", 44, kVisibleSize.at(0.5f, heightShare));
+    notice->shrinkToFit(0.8f * kVisibleSize.width);
+    return notice;
+}
+
+std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view text,
+                                          engine::Color color) {
+    auto label = look::addLabel(row, text, kTallRowFontSize, {kRowMargin, row.size().height / 2},
+                                kLeftMiddle, color);
+    label->shrinkToFit(row.size().width - 2 * kRowMargin);
+    label->setTag(look::kRowTextTag);
+    return label;
+}
+
+std::shared_ptr<engine::CheckBox> addRowCheckBox(engine::Node& row, bool checked) {
+    auto box = row.add<engine::CheckBox>("check_box_normal.png", "check_box_active.png");
+    box->setChecked(checked);
+    box->setScale(1.5f);
+    box->setAnchor(kLeftMiddle);
+    box->setPosition({row.size().width - 100, row.size().height / 2});
+    box->setTag(look::kRowCheckBoxTag);
+    return box;
+}
+
+}  // namespace menus

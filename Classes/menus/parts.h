@@ -1,0 +1,35 @@
+// What the menus' list screens are put together from, beyond the look that they share with the
+// table.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "table/kit/look.h"
+
+namespace menus {
+
+// The settings, the host's settings and the seated players are lists of these measures.
+inline constexpr float kTallRowHeight = static_cast<int>(0.1288f * engine::kVisibleSize.height);
+inline constexpr engine::Size kTallListSize{static_cast<int>(0.5f * engine::kVisibleSize.width),
+                                            static_cast<int>(0.8f * engine::kVisibleSize.height)};
+inline constexpr float kTallRowFontSize = 48;
+
+inline constexpr engine::Point kLeftMiddle{0, 0.5f};
+// Between the left edge of a row and its text.
+inline constexpr float kRowMargin = 28;
+
+// The line above a list that says what it lists. The text is shown as it is.
+void addTitle(engine::Node& screen, std::string_view text);
+
+// An empty line, at this share of the screen's height, for what the user should know.
+std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare);
+
+// The text at the left of a tall row, shown as it is.
+std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view text,
+                                          engine::Color color = look::kSettingsText);
+
+// The box at the right of a tall row. It only displays: taps are the row's business.
+std::shared_ptr<engine::CheckBox> addRowCheckBox(engine::Node& row, bool checked);
+
+}  // namespace menus

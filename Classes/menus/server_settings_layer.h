@@ -1,0 +1,13 @@
+// Shows a player who has joined a network game the host's rules, until the game starts.
+#pragma once
+
+#include <vector>
+
+#include "engine/node.h"
+
+class ServerSettingsLayer final : public engine::Layer {
+public:
+    // The game type, the red-five switch and the turn time in seconds, as the host sent them: a
+    // value that is missing has no row, and one that means nothing an empty row.
+    explicit ServerSettingsLayer(const std::vector<int>& settings);
+};

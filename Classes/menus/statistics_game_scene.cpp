@@ -1,0 +1,48 @@
+#include "menus/statistics_game_scene.h"
+
+#include "app/db/sqlite_manager.h"
+#include "base/trace.h"
+#include "engine/stage.h"
+#include "menus/parts.h"
+#include "menus/select_player.h"
+#include "menus/statistics_list.h"
+#include "menus/statistics_views.h"
+
+StatisticsGameScene::StatisticsGameScene(Protocol protocol, const std::string& playerName,
+                                         const Statistics& record)
+    : totals_(record), statRows_(menus::assemblyStatRows(totals_)), ratingHistory_(record.rates_) {
+    look::addBackdrop(*this);
+    menus::addTitle(*this, playerName);
+    const auto list = menus::addStatisticsList(
+        *this, statRows_, {.rowHeight = 120, .rowsInView = 6, .fontSize = look::kScale * 32});
+    list->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) {
+        addChild(createView(statRows_[index].key), look::kPanelZ);
+    });
+    look::addBackButton(
+        *this, [protocol] { engine::stage().replaceScene(SelectPlayer::createScene(protocol)); });
+}
+
+std::shared_ptr<StatisticsGameScene> StatisticsGameScene::createScene(
+    Protocol protocol, const std::string& playerName) {
+    try {
+        auto records = SQLiteManager::getInstance()->getScoresData(playerName, isNetwork(protocol));
+        return std::make_shared<StatisticsGameScene>(protocol, playerName, records[playerName]);
+    } catch (const ParseException& error) {
+        base::trace("The statistics of {} can't be read: {}", playerName, error.what());
+        engine::stage().showMessageBox("This player's stored games are damaged", "Statistics");
+        return nullptr;
+    }
+}
+
+std::shared_ptr<engine::Node> StatisticsGameScene::createView(std::string_view key) const {
+    if (key == menus::kYakuViewKey) {
+        return std::make_shared<YakusStatModalLayer>(
+            menus::assemblyYakuStat(totals_.yakus, totals_.wins()));
+    }
+    if (key == menus::kTileViewKey) {
+        return std::make_shared<PaisStatModalLayer>(menus::assemblyPaiStat2(
+            totals_.winningTiles, totals_.dealInTiles, totals_.wins(), totals_.dealIns));
+    }
+    if (key == menus::kRateGraphKey) return std::make_shared<RateGraphModalLayer>(ratingHistory_);
+    return nullptr;
+}

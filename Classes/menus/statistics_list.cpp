@@ -1,0 +1,42 @@
+#include "menus/statistics_list.h"
+
+#include "base/catalogue.h"
+#include "menus/parts.h"
+
+namespace menus {
+namespace {
+
+constexpr float kListWidth = static_cast<int>(0.85f * engine::kVisibleSize.width);
+constexpr std::size_t kBlanksPerDepth = 3;
+
+void buildRow(const StatisticsRow& row, float fontSize, engine::Node& cell) {
+    look::addRowBackground(cell, row.isSpacer() ? look::kRowDark : look::kRowLight);
+    if (row.isSpacer()) return;
+
+    const engine::Size size = cell.size();
+    if (row.isHeading) {
+        look::addLabel(cell, base::tr(row.key), fontSize, size.center());
+        return;
+    }
+    const std::string indent(row.depth * kBlanksPerDepth, ' ');
+    look::addLabel(cell, indent + base::tr(row.key), fontSize, {kRowMargin, size.height / 2},
+                   kLeftMiddle);
+    look::addLabel(cell, row.value, fontSize, size.at(0.7f, 0.5f), kLeftMiddle);
+    look::addLabel(cell, row.count, fontSize, size.at(0.85f, 0.5f), kLeftMiddle);
+}
+
+}  // namespace
+
+std::shared_ptr<engine::ListView> addStatisticsList(engine::Node& screen, StatisticsRows rows,
+                                                    StatisticsListStyle style) {
+    const std::size_t rowCount = rows.size();
+    auto list =
+        look::addList(screen, {kListWidth, style.rowHeight * style.rowsInView}, style.rowHeight,
+                      [rows = std::move(rows), style](std::size_t index, engine::Node& cell) {
+                          buildRow(rows[index], style.fontSize, cell);
+                      });
+    list->reload(rowCount);
+    return list;
+}
+
+}  // namespace menus
