@@ -6,6 +6,7 @@
 #include "menus/game_role_scene.h"
 #include "menus/join_to_game_layer.h"
 #include "menus/server_settings_layer.h"
+#include "table/kyoku_scene.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ void openRoleMenu() {
     engine::stage().replaceScene(GameRoleScene::createScene());
 }
 
-void openTable(Mode /*mode*/, Protocol /*protocol*/) {}
+void openTable(Mode mode, Protocol protocol) {
+    engine::stage().replaceScene(KyokuScene::createScene(mode, protocol, tableMenus()));
+}
 
 void openReplayList(Protocol /*protocol*/) {}
 
