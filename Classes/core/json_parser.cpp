@@ -57,7 +57,11 @@ private:
 }  // namespace
 
 rapidjson::Document parse_json(std::string_view json) {
-    rapidjson::ParseResult result;
+    rapidjson::ParseResult ignored;
+    return parse_json(json, ignored);
+}
+
+rapidjson::Document parse_json(std::string_view json, rapidjson::ParseResult& result) {
     auto parse_into = [&](rapidjson::Document& document) {
         rapidjson::MemoryStream stream(json.data(), json.size());
         DocumentFiller filler(document);

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "base/current_error.h"
 #include "base/trace.h"
-#include "net/current_error.h"
 #include "net/wire.h"
 
 namespace net {
@@ -66,7 +66,7 @@ void Conversation::handle_read(std::error_code error, const std::string& text) {
     try {
         handlers_.message(*this, text);
     } catch (...) {
-        base::trace("Exception in thread: {}", current_error());
+        base::trace("Exception in thread: {}", base::current_error());
         return fail(std::make_error_code(std::errc::bad_message));
     }
     write_next_answer();

@@ -1,8 +1,8 @@
 #include "net/game_server.h"
 
+#include "base/current_error.h"
 #include "base/trace.h"
 #include "game/active_game.h"
-#include "net/current_error.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
 #include "net/play_game.h"
@@ -60,7 +60,7 @@ void ActiveGameServer::process_one_game(const Players& players) {
     try {
         result_ = on_game_succeed(*play_game(players, settings_, venue_), players);
     } catch (...) {
-        base::trace("Exception in play_game: {}", net::current_error());
+        base::trace("Exception in play_game: {}", base::current_error());
     }
     for (const auto& player : players) player->close();
     engine_.post([this] { end_game(); });

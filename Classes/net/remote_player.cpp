@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "base/current_error.h"
 #include "base/trace.h"
 #include "game/action_type.h"
 #include "game/game.h"
 #include "game/local_tsumogiri.h"
-#include "net/current_error.h"
 
 namespace mahjong {
 namespace {
@@ -48,7 +48,7 @@ Action RemotePlayer::read_answer(const std::string& text) const {
     try {
         answer = Action::from_json(text);
     } catch (...) {
-        throw std::runtime_error(net::current_error());
+        throw std::runtime_error(base::current_error());
     }
     if (!answer.type) throw std::runtime_error("The answer is no message with a type");
     return answer;

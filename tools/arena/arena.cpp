@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "base/current_error.h"
 #include "game/chacha.h"
 #include "game/game_log.h"
 
@@ -36,19 +37,6 @@ void play_logged(ActiveGame& game, const std::filesystem::path& path) {
     game.zon_responsesf(Game::zwrite_action);
     game.play();
     if (!log->close()) throw std::runtime_error("cannot write " + path.string());
-}
-
-// The reason for whatever exception is being handled.
-std::string failure_text() {
-    try {
-        throw;
-    } catch (const std::exception& error) {
-        return error.what();
-    } catch (const char* text) {
-        return text;
-    } catch (...) {
-        return "unknown failure";
-    }
 }
 
 void add_game(SeatTally& tally, const Player& seat) {
@@ -102,7 +90,7 @@ Result run(const Options& options, const SeatKinds& kinds) {
                 add_game(result.seats[position], *played.seats[position]);
         } catch (...) {
             if (!lock) lock.lock();
-            result.aborts.push_back({index, failure_text()});
+            result.aborts.push_back({index, base::current_error()});
         }
         ++result.games;
         if (options.progress) options.progress(result.games);

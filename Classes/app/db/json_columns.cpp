@@ -6,6 +6,7 @@
 #include <array>
 
 #include "app/db/sqlite_manager.h"
+#include "core/action_json.h"
 
 namespace {
 
@@ -45,11 +46,10 @@ std::string SQLiteManager::map2jsonstring(const Statistics::Counts& map) {
 }
 
 Statistics::Counts SQLiteManager::json2map(const std::string& text) {
-    rapidjson::Document document;
-    if (document.Parse<rapidjson::kParseIterativeFlag>(text.c_str()).HasParseError()) {
-        const auto code = document.GetParseError();
-        throw ParseException(code, kErrorNames.at(code), document.GetErrorOffset());
-    }
+    rapidjson::ParseResult result;
+    const rapidjson::Document document = mahjong::parse_json(text, result);
+    if (result.IsError())
+        throw ParseException(result.Code(), kErrorNames.at(result.Code()), result.Offset());
 
     Statistics::Counts map;
     if (!document.IsObject()) return map;

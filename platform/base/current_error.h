@@ -4,7 +4,7 @@
 #include <exception>
 #include <string>
 
-namespace net {
+namespace base {
 
 inline std::string current_error() {
     try {
@@ -18,4 +18,4 @@ inline std::string current_error() {
     }
 }
 
-}  // namespace net
+}  // namespace base
