@@ -12,6 +12,15 @@ using table::kFullScale;
 constexpr engine::Point kCentre{engine::kVisibleSize.width / 2, 114 * kFullScale + 276};
 constexpr engine::Size kPanelSize{table::kHandTileWidth * 14 * kFullScale, 138 * kFullScale};
 constexpr engine::Color kPanelColor{102, 145, 149, 200};
+constexpr engine::Size kCardMargin{48, 16};
+
+// Sets a row off from the discards that show through the panel.
+void addCard(engine::Node& layer, const table::Placements& row) {
+    const engine::Size size{table::kTileWidth * kFullScale * row.size() + kCardMargin.width,
+                            kPanelSize.height - kCardMargin.height};
+    layer.add<engine::NineSlice>("border_170.png", size)
+        ->setPosition((row.front().position + row.back().position) * 0.5f);
+}
 
 }  // namespace
 
@@ -23,6 +32,7 @@ NakiModalLayer::NakiModalLayer(const std::vector<table::Tiles>& candidates,
     add<engine::ColorRect>(kPanelSize, kPanelColor)->setPosition(kCentre);
     for (const table::Placements& row : table::layOutChoices(candidates, kCentre)) {
         if (candidates[rows_.size()] == advice) advised_row_ = rows_.size();
+        addCard(*this, row);
         rows_.push_back(add<TileRow>(row));
     }
     timer_label_ = add<CountDown>();

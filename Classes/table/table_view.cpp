@@ -17,6 +17,15 @@ namespace {
 
 constexpr int kBannerZ = 100;
 
+// A white word alone would be lost on the tiles that it passes over.
+void addBacking(TextSprite& banner) {
+    const engine::Size word = banner.label().size();
+    const auto backing = banner.add<engine::NineSlice>(
+        "border_170.png", engine::Size{word.width + word.height / 2, word.height});
+    backing->setPosition(banner.size().center());
+    backing->setLocalZ(-1);
+}
+
 }  // namespace
 
 TableView::TableView(bool bannerAd, int volume)
@@ -122,6 +131,7 @@ bool TableView::drawNaki(const mahjong::Action& event, int viewPoint, std::funct
 
     const auto banner = add<TextSprite>("invisible170_200.png", layout_.scale(), 64);
     banner->setText(announcement->text);
+    addBacking(*banner);
     banner->setPosition(drawn ? layout_.center()
                               : layout_.banner(table::sideOf(event.actor.value(), viewPoint)));
     banner->setLocalZ(kBannerZ);
