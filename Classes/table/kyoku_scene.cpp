@@ -43,7 +43,10 @@ KyokuScene::KyokuScene(Mode mode, Protocol protocol, TableMenus& menus, TableOpt
       layer_(add<TableView>(hasBannerAd(), database().soundVolume())),
       prob_draw_node_(layer_->add<engine::Canvas>()),
       timer_label_(layer_->add<CountDown>()) {
-    if (isTraining()) addTrainingButtons();
+    if (isTraining()) {
+        addProbButton();
+        setHideShowButton();
+    }
     setListener();
     orAbandon([this] { wire(); });
     startUpdates();
@@ -65,19 +68,18 @@ void KyokuScene::update(float /*seconds*/) {
     drawAlternatives();
     drawBlinking();
     drawTimer();
-    if (prob_button_) {
-        // The first call button stands in the arrow's place.
-        prob_button_->setVisible(seat_.phase() == table::Phase::Discard && alternatives_.empty());
-    }
+    drawButton();
 }
 
-void KyokuScene::addTrainingButtons() {
-    const table::TableLayout& layout = layer_->layout();
+void KyokuScene::addProbButton() {
     prob_button_ = look::addBackButton(*layer_, [this] { showProbLayer(); });
     prob_button_->setRotation(90);
-    prob_button_->setPosition(layout.firstCallButton());
-    hide_show_button_ = layer_->add<ToggleSprite>("HIDE", layout.scale());
-    hide_show_button_->setPosition(layout.besideCentre(-3.75f, -0.86f));
+    prob_button_->setPosition(layer_->layout().firstCallButton());
+}
+
+void KyokuScene::setHideShowButton() {
+    hide_show_button_ = layer_->add<ToggleSprite>("HIDE", layer_->layout().scale());
+    hide_show_button_->setPosition(layer_->layout().besideCentre(-3.75f, -0.86f));
 }
 
 void KyokuScene::firebaseAdMobInit() {

@@ -66,7 +66,8 @@ public:
 private:
     // kyoku_scene.cpp
     void update(float seconds) override;
-    void addTrainingButtons();
+    void addProbButton();
+    void setHideShowButton();
     void showPanel(std::shared_ptr<engine::Node> panel);
     void closePanel();
     void abandon(const std::string& text, const std::string& title);
@@ -99,18 +100,24 @@ private:
     void onDoubleTap(engine::Point point);
     void pressButton(Alternatives button);
     void showNakiModalLayer();
+    void setSelected(int candidate);
     void showProbLayer();
+    void showModal(std::shared_ptr<engine::Node> layer);
     void startTimer();
     void stopTimer(const char* where);
-    void onTimeOut();
+    void timerDahai();
+    void timerPass();
 
     // kyoku_scene_drawing.cpp
     void drawOwnHand();
     engine::Tint tintOfOwnTile(int place) const;
     void drawHints();
     void drawAlternatives();
+    void removeNaki();
+    void addNaki(Alternatives kind);
     void drawBlinking();
     void drawTimer();
+    void drawButton();
     bool showsHints() const { return isTraining() && show_hints_; }
 
     const Mode mode_;

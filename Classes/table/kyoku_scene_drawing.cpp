@@ -52,21 +52,27 @@ void KyokuScene::drawHints() {
 void KyokuScene::drawAlternatives() {
     const std::vector<Alternatives>& offered = seat_.alternatives();
     if (!std::ranges::equal(alternatives_, offered, {}, &NakiSprite::getNakiType)) {
-        for (const auto& button : std::exchange(alternatives_, {})) button->removeFromParent();
-        engine::Point position = layer_->layout().firstCallButton();
-        for (Alternatives kind : offered) {
-            const auto button =
-                layer_->add<NakiSprite>("border170_200.png", kind, layer_->layout().scale());
-            button->setPosition(position);
-            button->setLocalZ(kButtonZ);
-            position.x -= button->size().width;
-            alternatives_.push_back(button);
-        }
+        removeNaki();
+        for (Alternatives kind : offered) addNaki(kind);
     }
     const Alternatives advised = table::airesponse2NakiType(advisor_action_, action_);
     for (const auto& button : alternatives_) {
         button->setTint(showsHints() && button->getNakiType() == advised ? Tint::Blue : Tint::None);
     }
+}
+
+void KyokuScene::removeNaki() {
+    for (const auto& button : std::exchange(alternatives_, {})) button->removeFromParent();
+}
+
+// Each button stands to the left of the one before.
+void KyokuScene::addNaki(Alternatives kind) {
+    const table::TableLayout& layout = layer_->layout();
+    const auto button = std::make_shared<NakiSprite>("border170_200.png", kind, layout.scale());
+    const engine::Point offset{button->size().width * alternatives_.size(), 0};
+    button->setPosition(layout.firstCallButton() - offset);
+    layer_->addChild(button, kButtonZ);
+    alternatives_.push_back(button);
 }
 
 // The discard that the call buttons are about.
@@ -90,4 +96,10 @@ void KyokuScene::drawTimer() {
     } else if (const std::optional<int> place = seat_.timeOutPlace(touched_)) {
         timer_label_->placeUnder(*layer_->tehai(seat_.id()).sprites()[*place]);
     }
+}
+
+// The first call button stands in the place of the advisor's arrow.
+void KyokuScene::drawButton() {
+    if (!prob_button_) return;
+    prob_button_->setVisible(seat_.phase() == Phase::Discard && alternatives_.empty());
 }

@@ -7,6 +7,22 @@ using mahjong::Action;
 using table::expect;
 using table::required;
 
+namespace {
+
+// The log line of an event that is answered with "none" at once.
+void traceBeforeNone(const Action& event, int ownSeat) {
+    if (event.is("dora")) {
+        base::trace("KyokuScene::onDora before none");
+    } else if (event.is("reach_accepted")) {
+        base::trace("KyokuScene::queueProcessing reach_accepted tree before none");
+    } else if (event.is("tsumo") || event.is("dahai")) {
+        base::trace("KyokuScene::queueProcessing {} tree action.actor_ {} id before none",
+                    *event.type, event.actor == ownSeat ? "==" : "!=");
+    }
+}
+
+}  // namespace
+
 void KyokuScene::queueProcessing() {
     if (!client_ || announcing_ || leaving_ || client_->queueSize() <= 0) return;
     client_->dequeue(action_);
@@ -80,6 +96,7 @@ void KyokuScene::announce(const table::OwnSeat::Answer& answer) {
     if (announced) {
         announcing_ = answer.has_value();
     } else {
+        if (answer && answer->is("none")) traceBeforeNone(action_, seat_.id());
         send(answer);
     }
 }

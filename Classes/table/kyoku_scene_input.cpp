@@ -33,7 +33,13 @@ void KyokuScene::onSingleTap(engine::Point point) {
 void KyokuScene::pressButton(Alternatives button) {
     if (!seat_.offers(button)) return;
     const table::OwnSeat::Answer answer = seat_.press(button);
-    // After Pass on the own turn the discard is still due, within the same time.
+    const bool passed = button == Alternatives::Pass && answer;
+    if (passed && answer->is("none")) {
+        base::trace("KyokuScene::onSingleTap Alternatives::Pass before none");
+    } else if (passed) {
+        stopTimer("KyokuScene::onSingleTap tap Pass on Pass/Kan after Reach");
+    }
+    // After Pass on the own turn outside riichi the discard is still due, within the same time.
     if (seat_.phase() != Phase::Discard) stopTimer("KyokuScene::onSingleTap");
     if (seat_.phase() == Phase::Choosing) showNakiModalLayer();
     send(answer);
@@ -50,32 +56,38 @@ void KyokuScene::onDoubleTap(engine::Point point) {
 }
 
 void KyokuScene::showNakiModalLayer() {
-    const auto seconds =
-        isNetwork(protocol_) ? std::optional(timer_label_->restTime()) : std::nullopt;
-    const auto setSelected = [this](int candidate) {
-        send(seat_.choose(candidate));
-        resumeInput();
-    };
-    pauseInput();
-    addChild(std::make_shared<NakiModalLayer>(seat_.candidates(), seconds, advisor_action_.consumed,
-                                              setSelected),
-             look::kPanelZ);
+    std::optional<float> seconds;
+    if (isNetwork(protocol_)) seconds = timer_label_->restTime();
+    showModal(std::make_shared<NakiModalLayer>(seat_.candidates(), seconds,
+                                               advisor_action_.consumed,
+                                               [this](int candidate) { setSelected(candidate); }));
+}
+
+void KyokuScene::setSelected(int candidate) {
+    send(seat_.choose(candidate));
+    resumeInput();
 }
 
 void KyokuScene::showProbLayer() {
     if (seat_.phase() != Phase::Discard || !advisor_) return;
+    showModal(std::make_shared<ProbLayer>(seat_.hand(), advisor_->getDahaiProb(),
+                                          [this] { resumeInput(); }));
+}
+
+void KyokuScene::showModal(std::shared_ptr<engine::Node> layer) {
     pauseInput();
-    addChild(std::make_shared<ProbLayer>(seat_.hand(), advisor_->getDahaiProb(),
-                                         [this] { resumeInput(); }),
-             look::kPanelZ);
+    addChild(std::move(layer), look::kPanelZ);
 }
 
 void KyokuScene::startTimer() {
     if (!isNetwork(protocol_)) return;
-    running_timer_ =
-        seat_.phase() == Phase::Call ? "KyokuScene::timerPass" : "KyokuScene::timerDahai";
-    base::trace("schedule {} into {} tree", running_timer_, *action_.type);
-    timer_label_->start(static_cast<float>(timeout_), [this] { onTimeOut(); });
+    const bool onDiscard = seat_.phase() == Phase::Call;
+    running_timer_ = onDiscard ? "KyokuScene::timerPass" : "KyokuScene::timerDahai";
+    const bool afterCall = action_.is("chi") || action_.is("pon");
+    base::trace("schedule {} into {}", running_timer_,
+                afterCall ? "KyokuScene::onNaki" : *action_.type + " tree");
+    timer_label_->start(static_cast<float>(timeout_),
+                        [this, onDiscard] { onDiscard ? timerPass() : timerDahai(); });
 }
 
 void KyokuScene::stopTimer(const char* where) {
@@ -85,10 +97,18 @@ void KyokuScene::stopTimer(const char* where) {
     timer_label_->stop();
 }
 
-void KyokuScene::onTimeOut() {
-    stopTimer(running_timer_);
-    const size_t tilesBefore = seat_.hand().size();
+void KyokuScene::timerDahai() {
+    const bool inRiichi = seat_.inRiichi();
     const table::OwnSeat::Answer answer = seat_.timeOut(std::exchange(touched_, std::nullopt));
-    if (seat_.hand().size() != tilesBefore) layer_->playClick(*answer);
+    // In riichi the tile moves, and clicks, only at the host's echo.
+    if (answer && !inRiichi) layer_->playClick(*answer);
     send(answer);
+    stopTimer(inRiichi ? "KyokuScene::timerDahai with reaches_[id_] != -1"
+                       : "KyokuScene::timerDahai");
+}
+
+void KyokuScene::timerPass() {
+    base::trace("call KyokuScene::timerPass before send none");
+    send(seat_.timeOut(std::nullopt));
+    stopTimer("KyokuScene::timerPass");
 }

@@ -56,6 +56,7 @@ public:
 
     int id() const { return id_; }
     const Tiles& hand() const { return model_.state().seats[id_].tehai; }
+    bool inRiichi() const { return model_.state().seats[id_].reach.has_value(); }
     Phase phase() const { return phase_; }
     // The buttons on offer, from right to left.
     const std::vector<Alternatives>& alternatives() const { return alternatives_; }
@@ -77,7 +78,6 @@ private:
     mahjong::Action discardAt(int place);
     mahjong::Action finish(mahjong::Action answer);
     std::vector<mahjong::Action> offersOf(Alternatives button) const;
-    bool inRiichi() const { return model_.state().seats[id_].reach.has_value(); }
 
     TableModel& model_;
     SeatOptions options_;
