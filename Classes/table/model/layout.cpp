@@ -9,7 +9,6 @@ namespace {
 constexpr float kWidth = engine::kVisibleSize.width;
 constexpr float kHeight = engine::kVisibleSize.height;
 constexpr int kKawaColumns = 6;
-constexpr float kSideTileStep = 37.3333f;
 constexpr float kSideTileWidth = 64;
 
 // The small tiles as one side's owner sees them, unscaled. The table is seen at a slant, so the

@@ -28,6 +28,8 @@ inline constexpr float kBannerScale = 1.3f;
 // The unscaled widths of an upright small tile and of a tile of the own hand.
 inline constexpr float kTileWidth = 47.3333f;
 inline constexpr float kHandTileWidth = 92.5f;
+// The unscaled step between small tiles along the left or right edge.
+inline constexpr float kSideTileStep = 37.3333f;
 
 struct TilePlacement {
     mahjong::Pai pai;

@@ -1,0 +1,78 @@
+#include "table/results/end_game_score_layer.h"
+
+#include <fmt/format.h>
+
+#include "base/trace.h"
+#include "table/kit/ad_request.h"
+#include "table/model/final_ranking.h"
+
+using engine::kVisibleSize;
+
+namespace {
+
+constexpr float kFontSize = 48;
+constexpr float kFirstRowY = kVisibleSize.height * 0.92f;
+constexpr float kRowPitch = kVisibleSize.height * 0.12f;
+constexpr float kNameX = kVisibleSize.width / 2 - 400;
+constexpr float kScoreX = kVisibleSize.width / 2 + 400;
+
+}  // namespace
+
+std::shared_ptr<EndGameScoreLayer> EndGameScoreLayer::create(const table::TableState& table,
+                                                             const ResultContext& context,
+                                                             TableMenus& menus,
+                                                             look::Action closeClient) {
+    return std::make_shared<EndGameScoreLayer>(table, context, menus, std::move(closeClient));
+}
+
+EndGameScoreLayer::EndGameScoreLayer(const table::TableState& table, const ResultContext& context,
+                                     TableMenus& menus, look::Action closeClient)
+    : context_(context),
+      menus_(menus),
+      close_client_(std::move(closeClient)),
+      ad_(attemptLoadAdCounter_, [this] { leave(); }) {
+    ad_.firebaseAdMobInit(ad_units::kGameEnd, 0);
+    addRanking(table);
+    const auto close = [this] { menuCloseCallback(); };
+    addTimer(*this, context, *look::addTextButton(*this, "OK", close), close);
+    startUpdates();
+}
+
+void EndGameScoreLayer::update(float /*seconds*/) {
+    ad_.firebaseInterstitialLoad();
+}
+
+void EndGameScoreLayer::addRanking(const table::TableState& table) {
+    float y = kFirstRowY;
+    const auto addText = [&](std::string_view text, float x) {
+        return look::addLabel(*this, text, kFontSize, {x, y}, {0, 0.5f}, look::kSettingsText);
+    };
+    for (const auto& [name, endScore] : table::finalRanking(table)) {
+        addBoard(*this, {{kNameX - 200, y - 60}, {1200, 120}});
+        addText(name, kNameX)->shrinkToFit(kScoreX - kNameX - kFontSize);
+        addText(fmt::format("{:+.1f}", static_cast<double>(endScore)), kScoreX);
+        y -= kRowPitch;
+    }
+}
+
+void EndGameScoreLayer::menuCloseCallback() {
+    if (context_.from == From::Replay) {
+        base::trace("Call inside EndGameScoreLayer::menuCloseCallback in From::Replay branch");
+    }
+    parent()->stopUpdates();
+    close_client_();
+    ad_.requestClose();
+}
+
+void EndGameScoreLayer::leave() {
+    if (context_.from == From::Replay) {
+        base::trace(
+            "Call inside LoggingFullScreenContentListener2::OnAdDismissedFullScreenContent in "
+            "From::Replay->Protocol::{} branch",
+            isNetwork(context_.protocol) ? "TCP" : "UDS");
+    }
+    // A local game's table is left by its server, once that has stored the game.
+    if (context_.from == From::Replay || isNetwork(context_.protocol)) {
+        menus_.openGameMenu(context_.protocol);
+    }
+}
