@@ -24,6 +24,15 @@ private:
     std::unique_ptr<Buffer> buffer_;
 };
 
+struct GameLogText {
+    std::string text;
+    bool complete = true;  // False when the file ends early, as after quitting in mid-game.
+};
+
+// Unpacks a log; a text file is taken as it is. Throws std::runtime_error if it cannot be opened or
+// is damaged.
+GameLogText read_game_log_text(const std::filesystem::path& path);
+
 // The lines of a log. Throws std::runtime_error if it cannot be opened, or is cut off or damaged.
 std::vector<std::string> read_game_log(const std::filesystem::path& path);
 
