@@ -7,6 +7,7 @@
 #include "menus/join_to_game_layer.h"
 #include "menus/server_settings_layer.h"
 #include "table/kyoku_scene.h"
+#include "table/replay/select_replay.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void openTable(Mode mode, Protocol protocol) {
     engine::stage().replaceScene(KyokuScene::createScene(mode, protocol, tableMenus()));
 }
 
-void openReplayList(Protocol /*protocol*/) {}
+void openReplayList(Protocol protocol) {
+    engine::stage().replaceScene(SelectReplay::createScene(protocol, tableMenus()));
+}
 
 }  // namespace menus
