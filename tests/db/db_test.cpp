@@ -256,4 +256,12 @@ TEST(JsonColumns, AreCompactAndInKeyOrder) {
     EXPECT_EQ(SQLiteManager::json2map(R"({"a":1,"a":5})"), (Statistics::Counts{{"a", 5}}));
 }
 
+TEST(JsonColumns, AreAddedUpByKeyWhateverKeysEachHas) {
+    Statistics::Counts totals;
+    for (const auto* text : {R"({"b":1,"d":2})", R"({"a":4,"d":8,"e":16})", R"({"e":32,"b":64})"}) {
+        SQLiteManager::addJsonCounts(text, totals);
+    }
+    EXPECT_EQ(totals, (Statistics::Counts{{"a", 4}, {"b", 65}, {"d", 10}, {"e", 48}}));
+}
+
 }  // namespace

@@ -70,25 +70,31 @@ std::string stored(const std::vector<Counts>& games) {
     return SQLiteManager::map2jsonstring(stored<Counts>(games));
 }
 
+using Maps = SQLiteManager::Maps;
+
 // What a column adds to its member.
-void load(int& value, const sql::Statement& row, int column) {
+void load(int& value, const sql::Statement& row, int column, Maps) {
     value = row.integer(column);
 }
 
-void load(std::vector<int>& games, const sql::Statement& row, int column) {
+void load(std::vector<int>& games, const sql::Statement& row, int column, Maps) {
     games.push_back(row.integer(column));
 }
 
-void load(std::vector<double>& games, const sql::Statement& row, int column) {
+void load(std::vector<double>& games, const sql::Statement& row, int column, Maps) {
     games.push_back(row.real(column));
 }
 
-void load(std::vector<Counts>& games, const sql::Statement& row, int column) {
+void load(std::vector<Counts>& games, const sql::Statement& row, int column, Maps maps) {
+    if (maps == Maps::PerGame || games.empty()) games.emplace_back();
     try {
-        games.push_back(SQLiteManager::json2map(row.text(column)));
+        if (maps == Maps::PerGame) {
+            games.back() = SQLiteManager::json2map(row.text(column));
+        } else {
+            SQLiteManager::addJsonCounts(row.text(column), games.back());
+        }
     } catch (const ParseException& error) {
         base::trace("Error in JSON column {}, {} at offset {}", column, error.what(), error.offset);
-        games.emplace_back();
     }
 }
 
@@ -231,14 +237,14 @@ bool SQLiteManager::onGameCompleted(const CompletedGame& game, bool r) {
 }
 
 std::map<std::string, Statistics> SQLiteManager::getScoresData(const std::string& player_name,
-                                                               bool r) {
+                                                               bool r, Maps maps) {
     std::map<std::string, Statistics> stats;
     const auto text = fmt::format("SELECT * FROM {} WHERE player_name=$1", sql::table("scores", r));
     sql::forEachRow(text, {player_name}, [&](const sql::Statement& row) {
         Statistics& stat = stats[row.text(0)];
         int index = 1;
         for (const ScoreColumn& column : kScoreColumns) {
-            std::visit([&](auto member) { load(stat.*member, row, index++); }, column.member);
+            std::visit([&](auto member) { load(stat.*member, row, index++, maps); }, column.member);
         }
     });
     return stats;

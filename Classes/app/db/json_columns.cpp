@@ -3,7 +3,10 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 
 #include "app/db/sqlite_manager.h"
 #include "core/action_json.h"
@@ -31,6 +34,19 @@ constexpr std::array kErrorNames = {"kParseErrorNone",
                                     "kParseErrorUnspecificSyntaxError"};
 static_assert(kErrorNames.size() == rapidjson::kParseErrorUnspecificSyntaxError + 1);
 
+template <typename Visitor>
+void forEachCount(const std::string& text, Visitor visit) {
+    rapidjson::ParseResult result;
+    const rapidjson::Document document = mahjong::parse_json(text, result);
+    if (result.IsError()) {
+        throw ParseException(result.Code(), kErrorNames.at(result.Code()), result.Offset());
+    }
+    if (!document.IsObject()) return;
+    for (const auto& [name, value] : document.GetObject()) {
+        if (value.IsInt()) visit({name.GetString(), name.GetStringLength()}, value.GetInt());
+    }
+}
+
 }  // namespace
 
 std::string SQLiteManager::map2jsonstring(const Statistics::Counts& map) {
@@ -46,15 +62,20 @@ std::string SQLiteManager::map2jsonstring(const Statistics::Counts& map) {
 }
 
 Statistics::Counts SQLiteManager::json2map(const std::string& text) {
-    rapidjson::ParseResult result;
-    const rapidjson::Document document = mahjong::parse_json(text, result);
-    if (result.IsError())
-        throw ParseException(result.Code(), kErrorNames.at(result.Code()), result.Offset());
-
     Statistics::Counts map;
-    if (!document.IsObject()) return map;
-    for (const auto& [name, value] : document.GetObject()) {
-        if (value.IsInt()) map[{name.GetString(), name.GetStringLength()}] = value.GetInt();
-    }
+    forEachCount(text,
+                 [&map](std::string_view name, int count) { map[std::string(name)] = count; });
     return map;
+}
+
+void SQLiteManager::addJsonCounts(const std::string& text, Statistics::Counts& totals) {
+    // Games list the same keys in the same order, so the next total is nearly always the one.
+    auto next = totals.begin();
+    forEachCount(text, [&](std::string_view name, int count) {
+        if (next == totals.end() || next->first != name) {
+            next = totals.try_emplace(std::string(name)).first;
+        }
+        int& total = (next++)->second;
+        total = std::clamp<std::int64_t>(std::int64_t{total} + count, INT_MIN, INT_MAX);
+    });
 }

@@ -90,13 +90,19 @@ public:
     // Stores the game, its scores and the new ratings in one transaction: whole or not at all.
     // A player without a rating is left out.
     bool onGameCompleted(const CompletedGame& game, bool r);
+    // Summed, each list of maps has one element for all games. A map for each game would take
+    // 100 MB, and most of the reading time, for 10,000 games.
+    enum class Maps { PerGame, Summed };
     // One entry under the player's name, or none when the player has no stored game.
-    std::map<std::string, Statistics> getScoresData(const std::string& player_name, bool r);
+    std::map<std::string, Statistics> getScoresData(const std::string& player_name, bool r,
+                                                    Maps maps = Maps::PerGame);
     std::vector<std::string> selectPlayersFromScores(bool r);
 
     static std::string map2jsonstring(const Statistics::Counts& map);
     // Throws ParseException. Whatever is valid JSON but no integer member is passed over.
     static Statistics::Counts json2map(const std::string& text);
+    // As json2map, but adds the counts to `totals`.
+    static void addJsonCounts(const std::string& text, Statistics::Counts& totals);
 
 private:
     SQLiteManager() = default;
