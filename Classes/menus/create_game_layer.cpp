@@ -4,18 +4,20 @@
 #include "base/trace.h"
 #include "menus/navigation.h"
 #include "menus/parts.h"
+#include "table/model/table_state.h"
 
 CreateGameLayer::CreateGameLayer(TableLobby& lobby, const std::string& hostName, int aiKind,
                                  int bannerFlag)
     : lobby_(lobby), aiKind_(aiKind), showsBanner_(bannerFlag == 1), announcement_(hostName) {
     base::trace("CreateGameLayer::init");
     menus::addTitle(*this, base::tr("Waiting for players"));
-    list_ = look::addList(*this, menus::kTallListSize, menus::kTallRowHeight,
+    list_ = look::addList(*this, menus::tallRows(table::kSeats), menus::kTallRowHeight,
                           [this](std::size_t index, engine::Node& row) {
                               look::addRowBackground(row, look::rowColor(index));
                               menus::addRowText(row, names_[index], engine::kWhite);
                           });
-    notice_ = menus::addNotice(*this, 0.17f);
+    look::addFrame(*this, list_->boundingBox());
+    notice_ = menus::addNotice(*this, 0.2f);
     look::addTextButton(*this, "Start", [this] { start(); });
     look::addBackButton(*this, [this] { closeScene(); });
     startUpdates();

@@ -12,8 +12,8 @@ ErrorModalLayer::ErrorModalLayer(const std::string& message) {
 
     look::addLabel(*box, base::tr("Error:"), look::kScale * 48, size.at(0.5f, 0.95f), {0.5f, 1},
                    engine::kBlack);
-    look::addLabel(*box, message, look::kScale * 36, size.at(0.025f, 0.74f), {0, 1}, engine::kBlack)
-        ->wrap(0.95f * size.width);
+    look::addLabel(*box, message, look::kScale * 36, size.at(0.04f, 0.74f), {0, 1}, engine::kBlack)
+        ->wrap(0.92f * size.width);
 
     const look::ButtonStyle style{"messagebox600_80_unpressed.png", "messagebox600_80_pressed.png",
                                   64 / enlargement * look::kScale, enlargement};

@@ -23,6 +23,7 @@ JoinToGameLayer::JoinToGameLayer(TableLobby& lobby, int bannerFlag)
     list_ = look::addList(*this, kListSize, kRowHeight,
                           [this](std::size_t index, engine::Node& row) { buildRow(index, row); });
     list_->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) { choose(index); });
+    look::addFrame(*this, list_->boundingBox());
     notice_ = menus::addNotice(*this, 0.33f);
     look::addBackButton(*this, [this] { closeScene(); });
     startUpdates();

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kTickLength = 16;
 constexpr float kLabelGap = 22;  // from an axis to its labels
+constexpr float kGridWidth = 3.5f;
+constexpr engine::Color kGrid = engine::kWhite.withAlpha(36);
 
 }  // namespace
 
@@ -25,6 +27,7 @@ LineChart::LineChart(Style style, std::vector<double> values)
 void LineChart::drawBase() {
     if (!style_.drawAxes) return;
     const auto canvas = add<engine::Canvas>();
+    canvas->addBox({{}, size()}, engine::kBlack.withAlpha(110));
     for (int step = 1; step <= style_.divisions; ++step) drawStep(*canvas, step);
 
     const float overhang = style_.lineWidth / 2;  // squares the corner and the outer ticks
@@ -41,6 +44,8 @@ void LineChart::drawBase() {
 void LineChart::drawStep(engine::Canvas& canvas, int step) {
     const float share = static_cast<float>(step) / style_.divisions;
     const auto [x, y] = size().at(share, share);
+    canvas.addLine({x, 0}, {x, size().height}, kGridWidth, kGrid);
+    canvas.addLine({0, y}, {size().width, y}, kGridWidth, kGrid);
     canvas.addLine({x, 0}, {x, -kTickLength}, style_.lineWidth, engine::kWhite);
     canvas.addLine({0, y}, {-kTickLength, y}, style_.lineWidth, engine::kWhite);
     if (values_.empty()) return;
@@ -55,7 +60,11 @@ void LineChart::drawStep(engine::Canvas& canvas, int step) {
 void LineChart::drawData() {
     const auto canvas = add<engine::Canvas>();
     for (std::size_t index = 1; index < values_.size(); ++index) {
-        canvas->addLine(pointOf(index - 1), pointOf(index), style_.lineWidth, engine::kRed);
+        const engine::Point from = pointOf(index - 1), to = pointOf(index);
+        canvas->addLine(from, to, style_.lineWidth, engine::kRed);
+        // Rounds the corner, where there is room to see it.
+        if (to.x - from.x > style_.lineWidth)
+            canvas->addDot(to, style_.lineWidth / 2, engine::kRed);
     }
 }
 

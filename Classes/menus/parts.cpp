@@ -4,8 +4,10 @@ namespace menus {
 
 using engine::kVisibleSize;
 
+constexpr engine::Color kOutline{18, 34, 38};
+
 void addTitle(engine::Node& screen, std::string_view text) {
-    look::addLabel(screen, text, 56, kVisibleSize.at(0.5f, 0.95f))
+    look::addLabel(screen, text, 56, kVisibleSize.at(0.5f, 0.955f))
         ->shrinkToFit(0.9f * kVisibleSize.width);
 }
 
@@ -20,6 +22,7 @@ std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view te
     auto label = look::addLabel(row, text, kTallRowFontSize, {kRowMargin, row.size().height / 2},
                                 kLeftMiddle, color);
     label->shrinkToFit(row.size().width - 2 * kRowMargin);
+    label->setOutline(kOutline);
     label->setTag(look::kRowTextTag);
     return label;
 }

@@ -15,6 +15,10 @@ inline constexpr engine::Size kTallListSize{static_cast<int>(0.5f * engine::kVis
                                             static_cast<int>(0.8f * engine::kVisibleSize.height)};
 inline constexpr float kTallRowFontSize = 48;
 
+constexpr engine::Size tallRows(std::size_t count) {
+    return {kTallListSize.width, count * kTallRowHeight};
+}
+
 inline constexpr engine::Point kLeftMiddle{0, 0.5f};
 // Between the left edge of a row and its text.
 inline constexpr float kRowMargin = 28;

@@ -10,7 +10,7 @@ namespace {
 
 using engine::kVisibleSize;
 
-enum Index : std::size_t { kGameType, kRedFives, kTurnTime };
+enum Index : std::size_t { kGameType, kRedFives, kTurnTime, kRowCount };
 
 void addSwitch(engine::Node& row, std::string_view key, bool on) {
     menus::addRowCheckBox(row, on);
@@ -42,12 +42,13 @@ ServerSettingsLayer::ServerSettingsLayer(const std::vector<int>& settings) {
     look::addLabel(*header, base::tr("Server Settings"), menus::kTallRowFontSize,
                    header->size().center(), {0.5f, 0.5f}, look::kSettingsText);
 
-    const auto list = look::addList(*this, menus::kTallListSize, menus::kTallRowHeight,
+    const auto list = look::addList(*this, menus::tallRows(kRowCount), menus::kTallRowHeight,
                                     [settings](std::size_t index, engine::Node& row) {
                                         buildRow(index, settings[index], row);
                                     });
     list->setPosition(list->position() - engine::Point{0, header->size().height});
     list->reload(settings.size());
+    look::addFrame(*this, list->boundingBox());
 
     menus::addNotice(*this, 0.33f)->setText(base::tr("Waiting for the host to start the game"));
 }

@@ -12,12 +12,14 @@ namespace {
 using engine::kVisibleSize;
 using menus::Setting;
 
-constexpr engine::Size kLineSize{menus::kTallListSize.width, menus::kTallRowHeight};
+constexpr engine::Size kLineSize = menus::tallRows(1);
+constexpr engine::Point kTop = kVisibleSize.at(0.5f, 0.9f);
+constexpr std::size_t kSliderLines = 3;
 constexpr engine::Color kTitleBand{62, 105, 109};
 
 // Line 0 is the title.
 engine::Point lineCenter(std::size_t index) {
-    return kVisibleSize.at(0.5f, 0.9f) - engine::Point{0, (index + 0.5f) * kLineSize.height};
+    return kTop - engine::Point{0, (index + 0.5f) * kLineSize.height};
 }
 
 std::shared_ptr<engine::Node> blankLine() {
@@ -46,8 +48,12 @@ SettingsModalLayer::SettingsModalLayer(const Setting& setting, int value,
     band->setPosition(lineCenter(0));
     menus::addRowText(*band, base::tr(setting.key));
 
-    if (const auto* choice = std::get_if<Setting::Choice>(&setting.control)) addOptions(*choice);
+    const auto* choice = std::get_if<Setting::Choice>(&setting.control);
+    if (choice) addOptions(*choice);
     if (const auto* scale = std::get_if<Setting::Scale>(&setting.control)) addSlider(*scale);
+
+    const engine::Size page = menus::tallRows(1 + (choice ? choice->options.size() : kSliderLines));
+    look::addFrame(*this, {kTop - page.at(0.5f, 1), page});
 
     look::addTextButton(*this, "OK", [this, chosen = std::move(chosen)] {
         chosen(value_);
@@ -72,6 +78,7 @@ void SettingsModalLayer::addOptions(const Setting::Choice& choice) {
             });
         line->setPosition(lineCenter(index + 1));
         describe(option, *line);
+        look::addRule(*line);
         if (choice.options.size() > 1) {
             boxes_.push_back(menus::addRowCheckBox(*line, option.code == stored));
         }

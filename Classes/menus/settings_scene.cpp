@@ -19,6 +19,7 @@ SettingsScene::SettingsScene(Protocol protocol)
         tapRow(settings_[index], row, location);
     });
     list->reload(settings_.size());
+    look::addFrame(*this, list->boundingBox());
     look::addTextButton(*this, "OK", [protocol] { menus::openGameMenu(protocol); });
 }
 

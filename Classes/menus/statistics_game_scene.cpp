@@ -1,7 +1,6 @@
 #include "menus/statistics_game_scene.h"
 
 #include "app/db/sqlite_manager.h"
-#include "base/trace.h"
 #include "engine/stage.h"
 #include "menus/parts.h"
 #include "menus/select_player.h"
@@ -24,14 +23,9 @@ StatisticsGameScene::StatisticsGameScene(Protocol protocol, const std::string& p
 
 std::shared_ptr<StatisticsGameScene> StatisticsGameScene::createScene(
     Protocol protocol, const std::string& playerName) {
-    try {
-        auto records = SQLiteManager::getInstance()->getScoresData(playerName, isNetwork(protocol));
-        return std::make_shared<StatisticsGameScene>(protocol, playerName, records[playerName]);
-    } catch (const ParseException& error) {
-        base::trace("The statistics of {} can't be read: {}", playerName, error.what());
-        engine::stage().showMessageBox("This player's stored games are damaged", "Statistics");
-        return nullptr;
-    }
+    auto records = SQLiteManager::getInstance()->getScoresData(playerName, isNetwork(protocol),
+                                                               SQLiteManager::Maps::Summed);
+    return std::make_shared<StatisticsGameScene>(protocol, playerName, records[playerName]);
 }
 
 std::shared_ptr<engine::Node> StatisticsGameScene::createView(std::string_view key) const {

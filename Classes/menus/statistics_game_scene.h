@@ -13,7 +13,6 @@
 class StatisticsGameScene final : public engine::Scene {
 public:
     StatisticsGameScene(Protocol protocol, const std::string& playerName, const Statistics& record);
-    // Null, after a message box, when the player's stored games can't be read.
     static std::shared_ptr<StatisticsGameScene> createScene(Protocol protocol,
                                                             const std::string& playerName);
 

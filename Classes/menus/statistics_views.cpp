@@ -23,7 +23,7 @@ void addTileColumns(engine::Node& row, const std::array<std::string, 4>& texts) 
     for (const std::string& text : texts) {
         x += kColumnShare;
         look::addLabel(row, base::tr(text), kViewFontSize, row.size().at(x, 0.5f))
-            ->shrinkToFit(kColumnShare * row.size().width);
+            ->wrap(0.9f * kColumnShare * row.size().width, engine::Label::Align::Center);
     }
 }
 
@@ -57,8 +57,10 @@ PaisStatModalLayer::PaisStatModalLayer(std::vector<menus::TileStatRow> rows)
         if (index == 0) {
             addTileColumns(
                 row, {"Win Rate", "Number of Wins", "Lost Hands Rate", "Number of Lost Hands"});
+            look::addRule(row, look::kBrass);
         } else {
             buildTileRow(rows[index - 1], row);
+            look::addRule(row);
         }
     };
     look::addList(*this, kTileListSize, kTileRowHeight, buildRow)->reload(rowCount);

@@ -14,6 +14,10 @@ constexpr int kMargin = 2;
 // A text that runs far off the screen is cut here.
 constexpr float kLargestTexture = 8192;
 
+constexpr float kOutlineWidth = 3.5f;
+constexpr Point kAllAround[] = {{1, 0},  {0.7f, 0.7f},   {0, 1},  {-0.7f, 0.7f},
+                                {-1, 0}, {-0.7f, -0.7f}, {0, -1}, {0.7f, -0.7f}};
+
 Size textureSize(Size textPixels) {
     const auto side = [](float length) {
         return std::min(std::ceil(length) + 2 * kMargin, kLargestTexture);
@@ -86,7 +90,13 @@ void Label::draw(Painter& painter) {
     const Size area = textureSize(textPixels) * (1 / density);
     const float margin = kMargin / density;
     const Point corner = painter.snapToPixel({-margin, size().height + margin - area.height});
-    painter.picture({texture_}, {corner, area}, {{}, {1, 1}}, color());
+    const auto paint = [&](Point shift, Color ink) {
+        painter.picture({texture_}, {corner + shift, area}, {{}, {1, 1}}, ink);
+    };
+    if (outline_ != kClear) {
+        for (const Point direction : kAllAround) paint(direction * kOutlineWidth, outline_);
+    }
+    paint({}, color());
 }
 
 }  // namespace engine

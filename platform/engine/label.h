@@ -29,6 +29,8 @@ public:
     void wrap(float width, Align align = Align::Left);
     // Makes the letters smaller whenever the text would be wider than this.
     void shrinkToFit(float width);
+    // A thin rim that sets the letters off from a ground of similar brightness.
+    void setOutline(Color color) { outline_ = color; }
 
 protected:
     void draw(Painter& painter) override;
@@ -41,6 +43,7 @@ private:
     float wrapWidth_ = 0;
     float maxWidth_ = 0;
     Align align_ = Align::Left;
+    Color outline_ = kClear;
 
     std::vector<std::u32string> lines_;
     float shownFontSize_ = 0;

@@ -102,7 +102,7 @@ StatisticsRows assemblyStatRows(const Totals& totals) {
         rows.emplace_back();
     }
     for (const std::string_view view : {kYakuViewKey, kTileViewKey, kRateGraphKey}) {
-        rows.push_back(Row::heading(view));
+        rows.push_back({.key = view, .isHeading = true, .opensView = true});
         rows.emplace_back();
     }
     return rows;

@@ -23,6 +23,7 @@ struct StatisticsRow {
     std::string count{};
     int depth = 0;  // above 0 for a row that details the one before it
     bool isHeading = false;
+    bool opensView = false;
 
     static StatisticsRow heading(std::string_view key) { return {.key = key, .isHeading = true}; }
     // The part as a percentage of the whole, with its count.

@@ -13,12 +13,7 @@ Total sum(const std::vector<int>& games) {
 TotalsByKey sum(const std::vector<Statistics::Counts>& games) {
     TotalsByKey totals;
     for (const Statistics::Counts& game : games) {
-        // Games list the same keys in the same order, so the next total is nearly always the one.
-        auto next = totals.begin();
-        for (const auto& [key, count] : game) {
-            if (next == totals.end() || next->first != key) next = totals.try_emplace(key).first;
-            (next++)->second += count;
-        }
+        for (const auto& [key, count] : game) totals[key] += count;
     }
     return totals;
 }

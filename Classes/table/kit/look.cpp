@@ -1,6 +1,7 @@
 #include "table/kit/look.h"
 
 #include "base/trace.h"
+#include "engine/canvas.h"
 #include "engine/stage.h"
 #include "table/kit/text_sprite.h"
 
@@ -11,6 +12,7 @@ using engine::kVisibleSize;
 
 constexpr int kBackdropZ = -1000;
 constexpr float kChoiceRowHeight = 100;
+constexpr float kChoiceMargins = 40;
 constexpr int kChoiceRowsInView = 6;
 
 std::shared_ptr<TextSprite> makeFace(std::string_view frame, std::string_view key,
@@ -100,7 +102,9 @@ std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float widt
                                                 std::function<void(std::size_t)> choose) {
     const std::size_t count = texts.size();
     const auto buildRow = [texts = std::move(texts)](std::size_t index, engine::Node& row) {
-        addLabel(row, texts[index], kScale * 32, {}, {})->shrinkToFit(row.size().width);
+        addLabel(row, texts[index], kScale * 32, row.size().center())
+            ->shrinkToFit(row.size().width - kChoiceMargins);
+        addRule(row);
     };
     auto list = addList(parent, {std::floor(width), kChoiceRowsInView * kChoiceRowHeight},
                         kChoiceRowHeight, buildRow);
@@ -110,7 +114,21 @@ std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float widt
             choose(index);
         });
     list->reload(count);
+    addFrame(parent, list->boundingBox());
     return list;
+}
+
+void addFrame(engine::Node& parent, engine::Rect area) {
+    constexpr float kGap = 8;
+    const engine::Rect rim{area.origin - engine::Point{kGap, kGap},
+                           {area.size.width + 2 * kGap, area.size.height + 2 * kGap}};
+    const auto frame = parent.add<engine::Canvas>();
+    frame->addBox(rim, engine::kBlack.withAlpha(90), 3.5f, kBrass);
+    frame->setLocalZ(-1);
+}
+
+void addRule(engine::Node& row, engine::Color color) {
+    row.add<engine::ColorRect>(engine::Size{row.size().width, 3.5f}, color)->setAnchor({});
 }
 
 void addRowBackground(engine::Node& row, engine::Color color) {

@@ -20,6 +20,7 @@ inline constexpr float kButtonFontScale = 48;
 inline constexpr engine::Color kSettingsText{159, 168, 176};
 inline constexpr engine::Color kRowLight{82, 125, 129};
 inline constexpr engine::Color kRowDark{72, 115, 119};
+inline constexpr engine::Color kBrass{200, 168, 94};
 
 // The local z at which a panel is added to the screen that it covers.
 inline constexpr int kPanelZ = 1000;
@@ -87,9 +88,14 @@ std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float widt
                                                 std::vector<std::string> texts,
                                                 std::function<void(std::size_t index)> choose);
 
+// A shaded ground with a brass rim, behind the sibling nodes that lie in `area` of `parent`.
+void addFrame(engine::Node& parent, engine::Rect area);
+
 constexpr engine::Color rowColor(std::size_t index) {
     return index % 2 == 0 ? kRowLight : kRowDark;
 }
 void addRowBackground(engine::Node& row, engine::Color color);
+// A line along the lower edge of a row; by default a faint one.
+void addRule(engine::Node& row, engine::Color color = engine::kWhite.withAlpha(28));
 
 }  // namespace look
