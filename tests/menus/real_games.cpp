@@ -1,0 +1,76 @@
+#include "menus/real_games.h"
+
+#include <algorithm>
+#include <chrono>
+#include <list>
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "app/db/sqlite_manager.h"
+#include "base/engine_thread.h"
+#include "base/files.h"
+#include "game/game_log.h"
+#include "net/computer_client.h"
+#include "net/game_server.h"
+#include "siskin/siskin.h"
+
+namespace support {
+namespace {
+
+using namespace mahjong;
+
+void playGame(const std::string& ownName, const Dealing& dealing) {
+    const auto server = UDSActiveGameServer::create(base::writableFolder() / net::kLocalSocketName,
+                                                    {.write_replays = 1, .dealing = dealing});
+    std::optional<bool> finished;
+    server->on_game_over([&finished](bool played) { finished = played; });
+    server->start();
+
+    std::list<net::ComputerClient> clients;
+    for (const std::string name : {ownName.c_str(), "SUO1", "SUO2", "SUO3"}) {
+        const auto player = std::make_shared<Siskin>(name, net::kDefaultRoom, "");
+        clients.emplace_back(net::ComputerClient::local_game(),
+                             std::bind_front(&Siskin::respond, player));
+        clients.back().connect();
+    }
+    while (!finished) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        base::runPostedFunctions();
+    }
+    if (!*finished) throw std::runtime_error("the game was not played out");
+}
+
+GameLog takeLog() {
+    const auto file = std::filesystem::directory_iterator(base::writableFolder() / "local")->path();
+    GameLog log;
+    for (const std::string& line : read_game_log(file)) {
+        log.push_back(Action::client_from_json(line));
+    }
+    std::filesystem::remove(file);
+    return log;
+}
+
+}  // namespace
+
+std::vector<GameLog> playLocalGames(const std::string& name, int count) {
+    SQLiteManager::getInstance()->insertPlayersData(name, PlayerKind::Self, kInitialRating, 0,
+                                                    false);
+    std::mt19937_64 random(7);
+    const Dealing dealing{.arrange_seats =
+                              [&random](Players& players) {
+                                  std::ranges::sort(
+                                      players, {}, [](const auto& player) { return player->name; });
+                                  std::ranges::shuffle(players, random);
+                              },
+                          .next_wall = [&random](bool aka) { return shuffled_wall(aka, random); }};
+
+    std::vector<GameLog> logs;
+    for (int game = 0; game < count; ++game) {
+        playGame(name, dealing);
+        logs.push_back(takeLog());
+    }
+    return logs;
+}
+
+}  // namespace support

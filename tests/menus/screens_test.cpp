@@ -1,0 +1,175 @@
+// Every screen of the menus, in both languages and with the longest of names: each text is
+// translated, lies within its row, button or screen, and is clear of the others. With
+// VANTOREL_SCREENSHOTS set to a folder, the screens are saved there.
+#include <fmt/core.h>
+
+#include <cstdlib>
+#include <regex>
+
+#include "base/catalogue.h"
+#include "base/files.h"
+#include "menus/create_game_layer.h"
+#include "menus/error_modal_layer.h"
+#include "menus/game_menu_scene.h"
+#include "menus/join_to_game_layer.h"
+#include "menus/line_chart.h"
+#include "menus/menu_fixture.h"
+#include "menus/real_games.h"
+#include "menus/server_settings_layer.h"
+#include "menus/statistic_scene.h"
+
+namespace {
+
+using base::tr;
+using engine::Label;
+using engine::Rect;
+
+const std::string kName = "長曾我部元親之助様";
+
+// A label's box includes the blank above and below its letters.
+Rect inkOf(const Label& label) {
+    const Rect box = label.screenBox();
+    return {box.origin + box.size.at(0, 0.2f), {box.size.width, box.size.height * 0.6f}};
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
+           b.bottom() < a.top();
+}
+
+bool isEnglish(const std::string& text) {
+    static const std::regex word("[A-Za-z]{3}");
+    static const std::regex neverTranslated("SUO.*|.*mDNS.*|Rating|Number of Games");
+    return std::regex_search(text, word) && !std::regex_match(text, neverTranslated);
+}
+
+class Screens : public support::MenuTest, public testing::WithParamInterface<std::string> {
+protected:
+    Screens() {
+        setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
+        if (GetParam() == "ja") base::Catalogue::getInstance().parse(base::readFile("ja.mo"));
+    }
+
+    // A list is looked at page by page.
+    void look(const std::string& name) {
+        const auto shown = driver.find<engine::ListView>();
+        if (!shown || !shown->isWithin(topScreen())) return lookAtPage(name);
+        for (int page = 0;; ++page) {
+            shown->scrollTo(page * shown->size().height);
+            lookAtPage(fmt::format("{}-{}", name, page));
+            if (shown->scroll() >= shown->maxScroll()) break;
+        }
+    }
+
+    void openAndLook(const std::string& key) {
+        tapRow(tr(key));
+        look(key);
+    }
+
+private:
+    engine::Node& topScreen() const { return *driver.findSprite("MahjongTable.png")->parent(); }
+
+    void lookAtPage(const std::string& name) {
+        SCOPED_TRACE(name);
+        std::vector<std::shared_ptr<Label>> seen;
+        for (const auto& label : driver.findAll<Label>()) {
+            if (label->text().empty() || !label->isWithin(topScreen())) continue;
+            checkAlone(*label);
+            for (const auto& other : seen) {
+                EXPECT_FALSE(overlap(inkOf(*label), inkOf(*other)))
+                    << label->text() << " and " << other->text();
+            }
+            // The rows of a list that is clipped may lie anywhere.
+            if (!label->parent()->parent() || !label->parent()->parent()->clipsChildren() ||
+                overlap(label->screenBox(), label->parent()->parent()->screenBox())) {
+                seen.push_back(label);
+            }
+        }
+        if (const char* const folder = std::getenv("VANTOREL_SCREENSHOTS")) {
+            driver.screenshot(fmt::format("{}/{}-{}.png", folder, GetParam(), name));
+        }
+    }
+
+    void checkAlone(const Label& label) const {
+        const engine::Node* holder = label.parent();
+        if (dynamic_cast<const LineChart*>(holder)) holder = holder->parent();
+        const Rect ink = inkOf(label), room = holder->screenBox();
+        EXPECT_TRUE(room.contains(ink.origin) && room.contains({ink.right(), ink.top()}))
+            << label.text();
+        EXPECT_FALSE(GetParam() == "ja" && isEnglish(label.text())) << label.text();
+    }
+};
+
+TEST_P(Screens, OfTheMenusAndTheSettings) {
+    driver.show(SinglePlayerGameScene::createScene());
+    look("local menu");
+    driver.tap(tr("Statistics"));
+    look("no players");
+
+    driver.show(NetworkGameScene::createScene());
+    look("network menu");
+    driver.tap(tr("Start Game"));
+    look("name wanted");
+    driver.type("SUO1");
+    driver.tap("OK");
+    look("name taken");
+
+    driver.show(NetworkGameScene::createScene());
+    driver.tap(tr("Start Game"));
+    driver.type(kName);
+    look("name typed");
+    driver.pressKey(engine::TextEvent::Kind::Return);
+    look("name stored");
+    driver.tap("OK");
+    look("role menu");
+
+    tapBackButton();
+    driver.tap(tr("Settings"));
+    look("settings");
+    for (const auto* key : {"Game Type", "Game Speed", "AI", "Ad Type", "Time-out", "Volume"}) {
+        openAndLook(key);
+        driver.tap("OK");
+    }
+
+    driver.show(StatisticScene::createScene(Protocol::TCP));
+    look("rating card");
+    const auto plain = support::sceneWith(nullptr);
+    look::addBackdrop(*plain);
+    plain->add<ErrorModalLayer>(tr("The host could not be found"));
+    driver.show(plain);
+    look("error box");
+}
+
+TEST_P(Screens, OfTheNetworkPanels) {
+    support::RecordingLobby lobby;
+    lobby.seated = {kName, std::string(99, '8')};
+    const std::string unavailable = tr(net::describe(net::DiscoveryStatus::Unavailable));
+    const auto settled = [&] { return driver.shows(unavailable); };
+
+    driver.show(support::sceneWith(std::make_shared<CreateGameLayer>(lobby, kName, 1, 1)));
+    ASSERT_TRUE(driver.stepUntil(settled));
+    look("hosting");
+    driver.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby, 1)));
+    ASSERT_TRUE(driver.stepUntil(settled));
+    look("joining");
+    driver.show(support::sceneWith(std::make_shared<ServerSettingsLayer>(std::vector{2, 1, 300})));
+    look("host's settings");
+}
+
+TEST_P(Screens, OfTheStatistics) {
+    support::playLocalGames(kName, std::getenv("VANTOREL_SCREENSHOTS") ? 30 : 2);
+    driver.show(SinglePlayerGameScene::createScene());
+    driver.tap(tr("Statistics"));
+    look("players");
+    tapRow(kName);
+    look("statistics");
+    for (const auto* key : {"YAKU STAT", "TILES STAT", "RATE GRAPH"}) {
+        openAndLook(key);
+        tapBackButton();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(In, Screens, testing::Values("en", "ja"),
+                         [](const auto& language) { return language.param; });
+
+}  // namespace
