@@ -11,6 +11,11 @@
 
 namespace {
 
+// Better to hear of these now than when a game is about to begin.
+void requireGameFiles() {
+    for (const char* name : {"data"}) base::fullPath(name);
+}
+
 void showTitle() {
     base::trace("Load all sounds successfull");
     engine::stage().replaceScene(StartGameScene::createScene());
@@ -37,6 +42,7 @@ engine::ViewSettings VantorelApp::viewSettings() const {
 
 bool VantorelApp::launch() {
     base::setSearchPaths(base::defaultSearchPaths());
+    requireGameFiles();
     initFirebase();
     loadLanguageFile();
     setSQLSettings();

@@ -10,6 +10,11 @@ Rect Rect::intersection(const Rect& other) const {
     return {low, {std::max(0.0f, high.x - low.x), std::max(0.0f, high.y - low.y)}};
 }
 
+Rect Rect::unionWith(const Rect& other) const {
+    const Point low{std::min(left(), other.left()), std::min(bottom(), other.bottom())};
+    return {low, {std::max(right(), other.right()) - low.x, std::max(top(), other.top()) - low.y}};
+}
+
 Rect Transform::operator()(const Rect& rect) const {
     const Point corner = (*this)(rect.origin);
     const Point across = xAxis * rect.size.width;

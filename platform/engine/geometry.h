@@ -49,7 +49,12 @@ struct Rect {
     constexpr bool contains(Point p) const {
         return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top();
     }
+    constexpr Rect grownBy(float margin) const {
+        return {origin - Point{margin, margin},
+                {size.width + 2 * margin, size.height + 2 * margin}};
+    }
     Rect intersection(const Rect& other) const;
+    Rect unionWith(const Rect& other) const;
 };
 
 struct Color {

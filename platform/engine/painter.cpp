@@ -87,7 +87,7 @@ void Painter::addQuad(Material material, const std::array<Vertex, 4>& corners) {
         batches.push_back({std::move(material), placement_.clip});
     }
     for (const int corner : {0, 1, 2, 0, 2, 3}) list_.vertices.push_back(corners[corner]);
-    batches.back().vertexCount += 6;
+    batches.back().vertexCount += kVerticesPerQuad;
 }
 
 }  // namespace engine

@@ -20,6 +20,9 @@ struct Vertex {
     bool operator==(const Vertex&) const = default;
 };
 
+// Everything is drawn as quadrilaterals of two triangles.
+inline constexpr int kVerticesPerQuad = 6;
+
 struct Material {
     std::shared_ptr<const Texture> texture;
     Tint tint = Tint::None;
@@ -33,16 +36,12 @@ struct Batch {
     Material material;
     std::optional<Rect> clip;
     int vertexCount = 0;
-
-    bool operator==(const Batch&) const = default;
 };
 
 struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<Batch> batches;
     bool coversScreen = false;
-
-    bool operator==(const DrawList&) const = default;
 };
 
 class Painter {

@@ -1,95 +1,47 @@
 #include "engine/renderer.h"
 
 #include <GLES2/gl2.h>
-#include <fmt/core.h>
 
 #include <algorithm>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
+#include <span>
 
-#include "base/files.h"
+#include "engine/damage.h"
+#include "engine/programs.h"
 #include "engine/viewport.h"
 
 namespace engine {
 namespace {
 
-enum Attribute : GLuint { kPosition, kTexCoord, kColor };
+constexpr Rect kScreen{{}, kVisibleSize};
 
-constexpr char kPlainVertexShader[] = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-attribute vec4 a_color;
-uniform mat4 u_projection;
-varying vec2 v_texCoord;
-varying vec4 v_color;
+constexpr std::array<Vertex, 4> kWholeWindow{{{{-1, -1}, {0, 0}, kWhite},
+                                              {{1, -1}, {1, 0}, kWhite},
+                                              {{-1, 1}, {0, 1}, kWhite},
+                                              {{1, 1}, {1, 1}, kWhite}}};
 
-void main() {
-    gl_Position = u_projection * a_position;
-    v_texCoord = a_texCoord;
-    v_color = a_color;
-})";
-
-// The bias picks a finer mipmap than the default, which leaves small tiles soft.
-constexpr char kPlainFragmentShader[] = R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec2 v_texCoord;
-varying vec4 v_color;
-
-void main() {
-    gl_FragColor = v_color * texture2D(u_texture, v_texCoord, -0.6);
-})";
-
-GLuint buildProgram(const std::string& name, const std::string& vertexSource,
-                    const std::string& fragmentSource) {
-    const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, vertexSource.c_str()),
-                                       std::pair(GL_FRAGMENT_SHADER, fragmentSource.c_str())}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-        glDeleteShader(shader);
-    }
-    glBindAttribLocation(program, kPosition, "a_position");
-    glBindAttribLocation(program, kTexCoord, "a_texCoord");
-    glBindAttribLocation(program, kColor, "a_color");
-    glLinkProgram(program);
-
-    GLint linked = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (!linked) throw std::runtime_error(fmt::format("the shader \"{}\" can't be built", name));
-    return program;
-}
-
-GLuint loadTint(const std::string& color) {
-    const std::string name = "Shader_PositionTexture_" + color;
-    return buildProgram(name, base::readFile(name + ".vert"), base::readFile(name + ".frag"));
+// Leaves the new texture bound. Without `pixels` its content is undefined.
+GLuint createTexture(int width, int height, const Color* pixels, GLenum filter) {
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    return id;
 }
 
 GLuint upload(const Texture& texture) {
     const Bitmap bitmap = texture.makePixels();
-    GLuint id = 0;
-    glGenTextures(1, &id);
-    glBindTexture(GL_TEXTURE_2D, id);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, bitmap.width, bitmap.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    texture.mipmapped ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    const GLuint id = createTexture(bitmap.width, bitmap.height, bitmap.pixels.data(), GL_LINEAR);
     if (texture.mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
     return id;
 }
 
-void uploadVertices(const std::vector<Vertex>& vertices) {
-    glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(Vertex), vertices.data(),
-                 GL_STREAM_DRAW);
+void uploadVertices(std::span<const Vertex> vertices) {
+    glBufferData(GL_ARRAY_BUFFER, vertices.size_bytes(), vertices.data(), GL_STREAM_DRAW);
 }
 
 void describeVertices() {
@@ -103,14 +55,9 @@ void describeVertices() {
     describe(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
 }
 
-void setEnabled(GLenum capability, bool enabled) {
-    (enabled ? glEnable : glDisable)(capability);
-}
-
-void setClip(const std::optional<Rect>& clip, const Viewport& viewport) {
-    setEnabled(GL_SCISSOR_TEST, clip.has_value());
-    if (!clip) return;
-    const Rect pixels = viewport.toPixels()(*clip);
+// The pixels whose centres lie in the area.
+void clipTo(const Rect& area, const Viewport& viewport) {
+    const Rect pixels = viewport.toPixels()(area);
     const int left = std::lround(pixels.left());
     const int bottom = std::lround(pixels.bottom());
     glScissor(left, bottom, std::lround(pixels.right()) - left, std::lround(pixels.top()) - bottom);
@@ -118,51 +65,89 @@ void setClip(const std::optional<Rect>& clip, const Viewport& viewport) {
 
 }  // namespace
 
-Renderer::Renderer()
-    : programs_{buildProgram("plain", kPlainVertexShader, kPlainFragmentShader),
-                loadTint("Green"),
-                loadTint("Blue"),
-                loadTint("Red"),
-                loadTint("Grey"),
-                loadTint("Yellow")} {
+Renderer::Renderer() : copyProgram_(buildCopyProgram()) {
+    for (int tint = 0; tint < kTintCount; ++tint) programs_[tint] = buildSpriteProgram(Tint{tint});
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     describeVertices();
+    glGenFramebuffers(1, &framebuffer_);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glClearColor(0, 0, 0, 1);
 }
 
-void Renderer::render(const DrawList& list, Size windowPixels) {
-    releaseUnusedTextures();
-    prepareFrame(list, windowPixels);
-    const Viewport viewport(windowPixels);
-    int first = 0;
-    for (const auto& [material, clip, vertexCount] : list.batches) {
-        glUseProgram(programs_[static_cast<int>(material.tint)]);
-        bind(material.texture);
-        setEnabled(GL_BLEND, !material.opaque);
-        setClip(clip, viewport);
-        glDrawArrays(GL_TRIANGLES, first, vertexCount);
-        first += vertexCount;
+bool Renderer::update(DrawList list, Size windowPixels) {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+    std::optional<Rect> area = changedArea(drawn_, list);
+    if (windowPixels != pixels_) {
+        resize(windowPixels);
+        area = kScreen;
     }
+    drawn_ = std::move(list);
+    if (!area) return false;
+
+    // A pixel to spare, since the driver rounds corners in its own way.
+    const float spare = 1 / Viewport(pixels_).pixelsPerUnit;
+    redraw(area->grownBy(spare).intersection(kScreen.grownBy(spare)));
+    releaseUnusedTextures();
+    return true;
 }
 
-void Renderer::prepareFrame(const DrawList& list, Size windowPixels) {
-    const auto [pixelsPerUnit, area] = Viewport(windowPixels);
-    glDisable(GL_SCISSOR_TEST);
-    if (!list.coversScreen || area.size != windowPixels) glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(area.origin.x, area.origin.y, area.size.width, area.size.height);
+void Renderer::resize(Size windowPixels) {
+    pixels_ = windowPixels;
+    glDeleteTextures(1, &picture_);
+    picture_ = createTexture(pixels_.width, pixels_.height, nullptr, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture_, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
 
-    const float across = 2 * pixelsPerUnit / area.size.width;
-    const float up = 2 * pixelsPerUnit / area.size.height;
+    const Viewport viewport(pixels_);
+    const float across = 2 * viewport.pixelsPerUnit / viewport.area.size.width;
+    const float up = 2 * viewport.pixelsPerUnit / viewport.area.size.height;
     const std::array<float, 16> projection{across, 0, 0, 0, 0, up, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     for (const GLuint program : programs_) {
         glUseProgram(program);
         glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE,
                            projection.data());
     }
-    uploadVertices(list.vertices);
+}
+
+void Renderer::redraw(const Rect& area) {
+    const Viewport viewport(pixels_);
+    const auto [corner, size] = viewport.area;
+    glViewport(corner.x, corner.y, size.width, size.height);
+    glEnable(GL_SCISSOR_TEST);
+    clipTo(area, viewport);
+    if (!drawn_.coversScreen) glClear(GL_COLOR_BUFFER_BIT);
+
+    uploadVertices(drawn_.vertices);
+    int first = 0;
+    for (const auto& [material, clip, vertexCount] : drawn_.batches) {
+        use(material);
+        clipTo(clip ? clip->intersection(area) : area, viewport);
+        glDrawArrays(GL_TRIANGLES, first, vertexCount);
+        first += vertexCount;
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::use(const Material& material) {
+    glUseProgram(programs_[static_cast<int>(material.tint)]);
+    (material.opaque ? glDisable : glEnable)(GL_BLEND);
+    bind(material.texture);
+    // A backdrop is drawn at about its own size, where mipmaps would only double its cost.
+    const bool minified = material.texture->mipmapped && !material.opaque;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    minified ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+}
+
+void Renderer::show() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, pixels_.width, pixels_.height);
+    glDisable(GL_BLEND);
+    glUseProgram(copyProgram_);
+    glBindTexture(GL_TEXTURE_2D, picture_);
+    uploadVertices(kWholeWindow);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, kWholeWindow.size());
 }
 
 void Renderer::bind(const std::shared_ptr<const Texture>& texture) {
@@ -178,8 +163,8 @@ void Renderer::releaseUnusedTextures() {
     });
 }
 
-Bitmap Renderer::readPixels(Size windowPixels) const {
-    Bitmap bitmap(int(windowPixels.width), int(windowPixels.height));
+Bitmap Renderer::readBackBuffer() const {
+    Bitmap bitmap(int(pixels_.width), int(pixels_.height));
     glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
                  bitmap.pixels.data());
     for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {

@@ -21,6 +21,8 @@ void setHints(bool offscreen) {
     // Left to itself SDL would fall back to drawing offscreen, and a player would see nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : "x11,wayland",
                             offscreen ? SDL_HINT_OVERRIDE : SDL_HINT_NORMAL);
+    // Through GLX a missing driver ends the process instead of failing the call.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -83,23 +85,25 @@ Size Window::pixels() const {
     return {float(std::max(width, 1)), float(std::max(height, 1))};
 }
 
-DrawList Window::paint(Stage& stage) const {
-    Painter painter(Viewport(pixels()).pixelsPerUnit);
+bool Window::redraw(Stage& stage) {
+    const Size size = pixels();
+    Painter painter(Viewport(size).pixelsPerUnit);
     stage.paint(painter);
-    return std::move(painter).list();
+    return renderer_->update(std::move(painter).list(), size);
 }
 
 void Window::present(Stage& stage) {
-    DrawList list = paint(stage);
-    if (list == shown_) return;
-    renderer_->render(list, pixels());
+    if (!redraw(stage) && !exposed_) return;
+    renderer_->show();
     SDL_GL_SwapWindow(handle());
-    shown_ = std::move(list);
+    exposed_ = false;
 }
 
 Bitmap Window::capture(Stage& stage) {
-    renderer_->render(paint(stage), pixels());
-    return renderer_->readPixels(pixels());
+    redraw(stage);
+    renderer_->show();
+    exposed_ = true;
+    return renderer_->readBackBuffer();
 }
 
 void Window::preload(const std::shared_ptr<const Texture>& texture) {

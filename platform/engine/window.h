@@ -55,7 +55,7 @@ private:
     SDL_Window* handle() const;
     Size pixels() const;
     Transform fromDesign() const;
-    DrawList paint(Stage& stage) const;
+    bool redraw(Stage& stage);
     void handleMouse(const SDL_Event& event, InputRouter& input) const;
     void handleKeyboard(const SDL_Event& event, InputRouter& input);
     void handleWindow(const SDL_Event& event, Stage& stage);
@@ -63,8 +63,8 @@ private:
 
     std::unique_ptr<Surface> surface_;
     std::unique_ptr<Renderer> renderer_;
-    std::optional<DrawList> shown_;
     std::optional<Rect> textArea_;
+    bool exposed_ = true;  // the window system has lost what it was showing
     bool minimized_ = false;
     bool escapeDown_ = false;
 };

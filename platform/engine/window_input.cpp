@@ -75,8 +75,10 @@ void Window::handleKeyboard(const SDL_Event& event, InputRouter& input) {
 void Window::handleWindow(const SDL_Event& event, Stage& stage) {
     if (event.type == SDL_QUIT) stage.quit();
     if (event.type != SDL_WINDOWEVENT) return;
-    shown_.reset();  // exposed or resized: the last frame is gone
     switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            exposed_ = true;
+            break;
         case SDL_WINDOWEVENT_MINIMIZED:
             minimized_ = true;
             stage.input().cancelTouches();
@@ -84,6 +86,7 @@ void Window::handleWindow(const SDL_Event& event, Stage& stage) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
             minimized_ = false;
+            exposed_ = true;
             break;
     }
 }
