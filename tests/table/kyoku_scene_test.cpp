@@ -94,6 +94,22 @@ TEST(KyokuScene, AnotherSeatsCallIsAnsweredWhenItsBannerHasGone) {
     EXPECT_FALSE(table.screen.shows("Pon"));
 }
 
+TEST(KyokuScene, AWinIsAnnouncedBeforeItsScoresAndItsResultShow) {
+    ScriptedTable table;
+    table.deal();
+    table.play({tsumo(2), dahai(2, "5s")});
+    table.receive(hora(1, 2, "5s"));
+    table.screen.advance(0.8f);
+    EXPECT_TRUE(table.screen.shows("Ron"));
+    EXPECT_FALSE(table.screen.shows("26000"));
+    table.screen.advance(0.2f);
+    EXPECT_THAT(table.answers(), ElementsAre(kNone));
+    table.screen.tap("OK");
+    table.play({of("end_kyoku").build()});
+    EXPECT_TRUE(table.screen.shows("26000"));
+    EXPECT_FALSE(table.screen.find<Pai2D>());
+}
+
 TEST(KyokuScene, ADoubleTapDiscardsAtOnceAndClicksOnce) {
     ScriptedTable table;
     table.deal();
@@ -171,7 +187,7 @@ TEST(KyokuScene, TheBannerAdShowsDuringHandsAndGoesWithTheTable) {
         table.deal();
         table.play({ryukyoku()});
         EXPECT_FALSE(ads.bannerShowing);
-        if (table.screen.shows("OK")) table.screen.tap("OK");
+        table.screen.tap("OK");
         table.play({of("end_kyoku").build(), startKyoku({ScriptedTable::kHand})});
         EXPECT_TRUE(ads.bannerShowing);
     }

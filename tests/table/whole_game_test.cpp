@@ -3,10 +3,11 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <list>
 #include <random>
 
-#include "base/files.h"
 #include "net/game_server.h"
+#include "siskin/client/tcp_siskin.h"
 #include "support/tapping_player.h"
 #include "table/hosted_game.h"
 #include "table/scripted_table.h"
@@ -82,6 +83,23 @@ TEST(WholeGame, ANetworkGamePlaysItselfToTheEndByTimeOuts) {
     expectSoundEnd(game, screen);
     EXPECT_THAT(game.menus.opened, ElementsAre("network"));
     EXPECT_EQ(storedGames(Protocol::TCP), 1u);
+}
+
+TEST(WholeGame, AGuestJoinsAnotherHostAndPlaysByTaps) {
+    support::setUpDatabase(kQuickGame);
+    support::RecordingMenus menus;
+    ScreenDriver screen;
+    const auto host = mahjong::TCPActiveGameServer::create(0, {.game_type = 0, .time_limit = 300});
+    host->start();
+    std::list<mahjong::TCPSiskin> others;
+    for (const char* name : {"SI1", "SI2", "SI3"}) {
+        others.emplace_back(name, net::kDefaultRoom, host->port()).connect();
+    }
+    screen.show(KyokuScene::createScene(Mode::Join, Protocol::TCP, menus, {host->port()}))
+        ->joinHost(net::kThisDevice);
+    ASSERT_TRUE(TappingPlayer(screen).playGame());
+    EXPECT_THAT(screen.texts(), testing::IsEmpty()) << "no message box";
+    EXPECT_THAT(menus.opened, ElementsAre("network"));
 }
 
 TEST(WholeGame, QuittingUnderTheFinalRankingKeepsTheGame) {
