@@ -10,6 +10,7 @@ constexpr char kTick[] = "tick";
 
 CountDown::CountDown() : Label("", 32) {
     setAnchor({0, 0.5f});
+    setOutline(engine::kBlack);
     setVisible(false);
 }
 
