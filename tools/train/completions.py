@@ -1,0 +1,220 @@
+"""A weighted count of the winning hands that the own hand can grow into.
+
+A winning hand weighs the product, over the kinds, of the ways to draw the copies that it still
+lacks, times a rate for each such copy. With a tiny rate only the nearest hands count, and the sum
+gives the distance to a win and the breadth of the way there; with a larger one, detours count too.
+
+There are millions of such hands, but the sum factors along the nine ranks of a suit. One pass up
+the ranks and one down give it for every discard, draw and call at once.
+"""
+
+import itertools
+import math
+from typing import NamedTuple
+
+import numpy as np
+
+from board import HONOR, IN_SUIT, KINDS, RANK, SIMPLE
+from graph import concatenate
+
+TINY_RATE = 1e-7
+USUAL_WAYS_PER_TILE = 13
+TINY_SCALE = 1e8  # For each suit; keeps the sums with the tiny rate within single precision.
+
+
+class Outlook(NamedTuple):
+    """One way to weigh winning hands. Each field but the first is a factor."""
+
+    rate: float
+    dora: float = 1.0  # For each dora used.
+    yakuhai_set: float = 1.0
+    yakuhai_pair: float = 1.0
+    triplet: float = 1.0
+    outer_wait: float = 1.0  # For each missing terminal or honour: others let these go.
+    furiten: float = 1.0  # For each missing tile that lies in the own river.
+
+
+OUTLOOKS = {
+    "nearest": Outlook(TINY_RATE),
+    "waits": Outlook(TINY_RATE, outer_wait=1.6, furiten=20),
+    "value": Outlook(0.02, dora=1.6, yakuhai_set=2.5),
+    "tanyao": Outlook(0.02, dora=1.6),
+    "flush": Outlook(0.04, dora=1.2, yakuhai_set=2.5),
+    "yakuhai": Outlook(0.02, dora=1.6, yakuhai_set=200),
+    "pinfu": Outlook(0.02, dora=1.3, yakuhai_pair=0, triplet=0),
+}
+WIDTH = len(OUTLOOKS)
+COPIES = range(5)
+
+# What a tile that joins the hand is used for: anything, a triplet, or that place in a run.
+USES = ["any", "lowest", "middle", "highest", "triplet"]
+
+
+class State(NamedTuple):
+    """Between two ranks: what has been begun, and the runs that lack two tiles or one."""
+
+    sets: int
+    pairs: int
+    lack_two: int
+    lack_one: int
+
+
+class Step(NamedTuple):
+    """What one rank adds to a winning hand."""
+
+    before: State
+    after: State
+    copies: int
+    triplet: int
+
+    def uses(self):
+        return [True, self.after.lack_two > 0, self.before.lack_two > 0, self.before.lack_one > 0,
+                self.triplet > 0]
+
+
+CLOSED = [State(sets, pairs, 0, 0) for sets in range(5) for pairs in range(2)]
+
+
+def _steps_from(state, rank):
+    for runs, triplet, pair in itertools.product(range(3 if rank < 7 else 1), range(2), range(2)):
+        after = State(state.sets + runs + triplet, state.pairs + pair, runs, state.lack_two)
+        copies = state.lack_two + state.lack_one + runs + 3 * triplet + 2 * pair
+        if after.sets <= 4 and after.pairs <= 1 and copies <= 4:
+            yield Step(state, after, copies, triplet)
+
+
+def _ranks():
+    """For each rank: its steps, and the matrices that lead into them and out of them."""
+    states = [CLOSED[0]]
+    for rank in range(9):
+        steps = [step for state in states for step in _steps_from(state, rank)]
+        following = sorted({step.after for step in steps})
+        yield (steps, np.array([[step.before == state for step in steps] for state in states]),
+               np.array([[step.after == state for state in following] for step in steps]))
+        states = following
+
+
+def _step_factors(steps):
+    """By group and outlook. Honours form no runs."""
+    return np.array([[outlook.triplet ** step.triplet * (group < 3 or step.after.lack_two == 0)
+                      for step in steps]
+                     for group in range(4) for outlook in OUTLOOKS.values()])
+
+
+def _draw_weight(outlook, held, copies, unseen, red, tile_class):
+    missing = max(copies - held, 0)
+    rate = outlook.rate * [1, outlook.outer_wait, outlook.furiten][tile_class]
+    ways = math.comb(unseen, missing) or 0.05  # A dead wait still makes a hand ready.
+    return ways * rate ** missing * outlook.dora ** (red and held > 0 and copies > 0)
+
+
+def _value_weight(outlook, copies, dora, yakuhai):
+    honor = {2: outlook.yakuhai_pair, 3: outlook.yakuhai_set}.get(copies, 1) if yakuhai else 1
+    return outlook.dora ** (dora * copies) * honor
+
+
+def _look_up(function, arguments):
+    """`function` of whole-number columns, each given with its limit, through a table."""
+    index = 0
+    for column, limit in arguments:
+        index = column.minimum(limit) + index * (limit + 1)
+    rows = itertools.product(*(range(limit + 1) for _, limit in arguments))
+    table = index.graph.constant([function(*row) for row in rows])
+    return table[index.reshape(-1).to_index()]
+
+
+def _weights(board, allowed):
+    """By kind, outlook and copies used: for a hand with a copy less, as it is, and with one more."""
+    tile_class = (2 * board.own_river).maximum(~SIMPLE)
+    value = _look_up(
+        lambda dora, yakuhai: [[_value_weight(outlook, copies, dora, yakuhai) for copies in COPIES]
+                               for outlook in OUTLOOKS.values()],
+        [(board.dora, 2), (board.yakuhai, 1)])
+    value = value * allowed.T.reshape(KINDS, WIDTH, 1).maximum([1, 0, 0, 0, 0])
+
+    def draws(held):
+        return _look_up(
+            lambda count, *rest: [[_draw_weight(outlook, count, copies, *rest) for copies in COPIES]
+                                  for outlook in OUTLOOKS.values()],
+            [(held, 4), (board.unseen, 4), (board.red, 1), (tile_class, 2)])
+
+    return [draws(held) * value for held in ((board.hand - 1).relu(), board.hand, board.hand + 1)]
+
+
+def _product(left, right):
+    """Joins two groups' sums, each by the number of sets and pairs."""
+    terms = [(i, j, CLOSED.index(total)) for i, a in enumerate(CLOSED) for j, b in enumerate(CLOSED)
+             if (total := State(a.sets + b.sets, a.pairs + b.pairs, 0, 0)) in CLOSED]
+    first, second, joined = (list(places) for places in zip(*terms))
+    return (left.columns(first) * right.columns(second)) @ np.eye(len(CLOSED))[joined]
+
+
+def _rest_of_hand(sums, sets_to_make):
+    """By what a group supplies: the weight of all ways for the other three to supply the rest."""
+    others = [sums[np.roll(np.arange(4 * WIDTH), turn * WIDTH)] for turn in (1, 2, 3)]
+    joined = _product(_product(others[0], others[1]), others[2])
+    wanted = [[CLOSED.index(State(sets - own.sets, 1 - own.pairs, 0, 0)) if own.sets <= sets
+               else len(CLOSED) for own in CLOSED] for sets in range(5)]
+    places = sums.graph.constant(wanted)[sets_to_make.reshape(1).to_index()].reshape(-1).to_index()
+    return concatenate([joined.T, np.zeros((1, 4 * WIDTH))])[places].T
+
+
+def _marginals(weights, sets_to_make):
+    """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight."""
+    padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
+    weights = concatenate([weights, padding])
+    scale = [[TINY_SCALE if outlook.rate == TINY_RATE else 1] for outlook in OUTLOOKS.values()]
+    sums, passed = np.tile(scale, (4, 1)), []
+    for rank, (steps, into, out_of) in enumerate(_ranks()):
+        own = weights[rank::9].reshape(4 * WIDTH, 5).columns([step.copies for step in steps])
+        factors = _step_factors(steps)
+        below = (sums @ into) * factors
+        sums = (own * below) @ out_of
+        passed.append((steps, into, out_of, own * factors, below))
+
+    rest, by_rank = _rest_of_hand(sums, sets_to_make), []
+    for steps, into, out_of, own, below in reversed(passed):
+        above = rest @ out_of.T
+        rest = (above * own) @ into.T
+        classes = [np.outer(step.uses(), np.eye(5)[step.copies]).ravel() for step in steps]
+        by_rank.insert(0, ((above * below) @ np.array(classes)).reshape(4, -1))
+    by_kind = concatenate(by_rank)[RANK * 4 + np.arange(KINDS) // 9]
+    return by_kind.reshape(KINDS, WIDTH, len(USES), 5)
+
+
+class Completions:
+    """Natural logarithms of the sums, with one column for each outlook."""
+
+    def __init__(self, board):
+        # The suit for a flush is the one called, or else the longest.
+        lengths = (board.hand + 20 * board.own_melds) @ IN_SUIT.T + [0.2, 0.1, 0]
+        longest = lengths.reshape(3).top_indices(1)
+        self.flush_tiles = board.hand.graph.constant(IN_SUIT + HONOR)[longest]
+        limits = {"tanyao": SIMPLE[None], "flush": self.flush_tiles}
+        allowed = concatenate([limits.get(name, np.ones((1, KINDS))) for name in OUTLOOKS])
+        possible = 1 - ((1 - allowed) * board.own_melds).sum().minimum(1).T
+
+        fewer, same, more = _weights(board, allowed)
+        marginals = _marginals(same, board.sets_to_make)
+        floor = 1e-36
+        any_use = marginals.reshape(KINDS, WIDTH, -1).columns(slice(0, 5))
+        total = (any_use[0] * same[0]).sum().reshape(1, WIDTH) * possible + floor
+        without = (any_use * fewer).sum().reshape(KINDS, WIDTH) * possible
+        gained = (marginals * more.reshape(KINDS, WIDTH, 1, 5)).sum().reshape(KINDS, WIDTH, -1)
+
+        scale = [4 * math.log(TINY_SCALE) * (o.rate == TINY_RATE) for o in OUTLOOKS.values()]
+        self.total = total.log() - scale
+        # By kind, and relative to the total: what a discard keeps, and the share that it gives up.
+        kept = without / total
+        self.kept = (kept + 1e-12).log()
+        self.lost = (1.002 - kept).maximum(0.002).log()
+        # By kind, then outlook and use: what one more copy leads to.
+        ratio = gained * possible.reshape(WIDTH, 1) / total.reshape(WIDTH, 1)
+        self.gained = (ratio.reshape(KINDS, -1) + 1e-3).log()
+
+
+def distance_and_breadth(log_sum):
+    """From a sum with the tiny rate: the tiles needed to win, and how good the way there is."""
+    per_tile = math.log(TINY_RATE * USUAL_WAYS_PER_TILE)
+    needed = (log_sum / per_tile + 0.5).floor()
+    return needed, log_sum - needed * per_tile

@@ -1,0 +1,90 @@
+"""The second stage: proximal policy optimisation on the results of the network's own games."""
+
+import copy
+
+import numpy as np
+import torch
+
+from board import KINDS
+from network import FAST_TYPE
+from records import Batch, divergence, log_policy, shuffled_batches
+
+BATCH = 2048
+TRACE_DECAY = 0.85
+CLIP = 0.2
+VALUE_WEIGHT = 0.25
+USUAL_STAKES = 0.45
+# In units of the reward: the pull back towards the teacher, and towards trying other answers.
+ANCHOR, ENTROPY = 0.003, 0.003
+AVERAGING = 0.1  # The share of the latest round in the averaged network.
+
+
+def advantages(records):
+    """How much better than the critic's guess the hand went on after each choice."""
+    value, ends = records["value"], records["ends_hand"] != 0
+    surprise = np.where(ends, records["reward"], np.roll(value, -1)) - value
+    carried = np.where(ends, 0, TRACE_DECAY)
+    total = surprise.copy()
+    while np.abs(surprise).max() > 1e-3:
+        surprise = carried * np.roll(surprise, -1)
+        total += surprise
+    return torch.from_numpy(total.astype(np.float32))
+
+
+def _policy_gain(batch, log_p, advantage):
+    # What dealing in would have cost is known for every discard, tried or not. That part of the
+    # gradient is summed exactly, and only the rest is left to the sampled choice.
+    known = torch.zeros_like(log_p)
+    known[:, :KINDS] = (batch.deal_in - batch.value[:, None]) * (batch.deal_in != 0)
+    choice = batch.choice[:, None]
+    rest = advantage - known.gather(1, choice)[:, 0]
+    ratio = (log_p - batch.log_policy).gather(1, choice)[:, 0].clamp(max=1).exp()
+    sampled = torch.minimum(ratio * rest, ratio.clamp(1 - CLIP, 1 + CLIP) * rest)
+    return (sampled + (log_p.exp() * known).sum(1)) * batch.stakes / USUAL_STAKES
+
+
+class Trainer:
+    """`averaged` follows `network` at a distance, which evens out the noise of single rounds."""
+
+    def __init__(self, imitator):
+        self.imitator = imitator
+        self.network, self.averaged = copy.deepcopy(imitator), copy.deepcopy(imitator)
+        self.optimizer = torch.optim.Adam(self.network.parameters(), betas=(0.9, 0.99))
+
+    def state_dict(self):
+        return {name: getattr(self, name).state_dict()
+                for name in ("network", "averaged", "optimizer")}
+
+    def load_state_dict(self, state):
+        for name, part in state.items():
+            getattr(self, name).load_state_dict(part)
+
+    def learn(self, records, learning_rate, seed):
+        """One pass over the records. Returns a line of statistics."""
+        self.optimizer.param_groups[0]["lr"] = learning_rate
+        advantage = advantages(records)
+        batches = shuffled_batches(len(records), BATCH, np.random.default_rng(seed))
+        means = np.mean([self._step(Batch.of(records, numbers), advantage[numbers])
+                         for numbers in batches], axis=0)
+        with torch.no_grad():
+            for mean, latest in zip(self.averaged.parameters(), self.network.parameters()):
+                mean.lerp_(latest, AVERAGING)
+        return "value error {:.4f}, entropy {:.3f}, from teacher {:.3f}, step {:.4f}".format(*means)
+
+    def _step(self, batch, advantage):
+        logits, value = self.network(*batch.inputs, FAST_TYPE)
+        log_p = log_policy(logits, batch.legal)
+        with torch.no_grad():
+            taught = log_policy(self.imitator(*batch.inputs, FAST_TYPE)[0], batch.legal)
+        value_loss = (value - batch.value - advantage).square().mean()
+        entropy = -(log_p.exp() * log_p).sum(1).mean()
+        drift = divergence(log_p, taught).mean()
+        loss = (VALUE_WEIGHT * value_loss + ANCHOR * drift - ENTROPY * entropy -
+                _policy_gain(batch, log_p, advantage).mean())
+
+        self.optimizer.zero_grad()
+        loss.backward()
+        torch.nn.utils.clip_grad_norm_(self.network.parameters(), 1)
+        self.optimizer.step()
+        step = divergence(batch.log_policy, log_p).mean()
+        return [figure.item() for figure in (value_loss, entropy, drift, step)]
