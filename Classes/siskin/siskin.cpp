@@ -117,14 +117,26 @@ Action Siskin::hora_on(Pai pai, int target) const {
 Pai Siskin::what_to_discard() const {
     const bool all = all_tiles();
     const int risk_weight = should_ori() ? RISK_WEIGHT : 0;
-    Best<Pai> best{};
+    const auto value = [&](const SiskinEvalInfo& info) {
+        return info.to_i() - info.risk * risk_weight;
+    };
+    std::vector<SiskinEvalInfo> candidates;
+    int leading = std::numeric_limits<int>::min();
     for (const Pai pai : tehai->pais) {
         if (kuikae_checker->check(pai)) continue;
-        const SiskinEvalInfo info{pai, tehai->shanten_removed(pai, all, mask()),
-                                  tehai->ukeire_removed(*pai_count, pai, all, mask()),
-                                  -SiskinHeuristics::pai_point(pai, *yakuhai, *dora),
-                                  risk_estimate->estimate(pai)};
-        best.consider(pai, info.to_i() - info.risk * risk_weight);
+        candidates.push_back({pai, tehai->shanten_removed(pai, all, mask()), 0,
+                              -SiskinHeuristics::pai_point(pai, *yakuhai, *dora),
+                              risk_estimate->estimate(pai)});
+        leading = std::max(leading, value(candidates.back()));
+    }
+
+    // Counting the acceptance is most of the work, so it is skipped where it cannot matter.
+    Best<Pai> best{};
+    for (SiskinEvalInfo& info : candidates) {
+        info.ukeire = 4 * NUM_KINDS;
+        if (value(info) < leading) continue;
+        info.ukeire = tehai->ukeire_removed(*pai_count, info.pai, all, mask());
+        best.consider(info.pai, value(info));
     }
     return best.candidate;
 }
