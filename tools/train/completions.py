@@ -14,7 +14,7 @@ from typing import NamedTuple
 
 import numpy as np
 
-from board import HONOR, IN_SUIT, KINDS, RANK, SIMPLE
+from board import HONOR, IN_SUIT, KINDS, RANK, SIMPLE, neighbor
 from graph import concatenate
 
 TINY_RATE = 1e-7
@@ -30,6 +30,9 @@ class Outlook(NamedTuple):
     yakuhai_set: float = 1.0
     yakuhai_pair: float = 1.0
     triplet: float = 1.0
+    run: float = 1.0
+    twin_runs: float = 1.0
+    inside: float = 1.0  # For a set or pair without a terminal or honour.
     outer_wait: float = 1.0  # For each missing terminal or honour: others let these go.
     furiten: float = 1.0  # For each missing tile that lies in the own river.
 
@@ -37,13 +40,20 @@ class Outlook(NamedTuple):
 OUTLOOKS = {
     "nearest": Outlook(TINY_RATE),
     "waits": Outlook(TINY_RATE, outer_wait=1.6, furiten=20),
-    "value": Outlook(0.02, dora=1.6, yakuhai_set=2.5),
+    "value": Outlook(0.02, dora=1.6, yakuhai_set=2.5, twin_runs=1.6),
     "tanyao": Outlook(0.02, dora=1.6),
     "flush": Outlook(0.04, dora=1.2, yakuhai_set=2.5),
     "yakuhai": Outlook(0.02, dora=1.6, yakuhai_set=200),
+    "pattern": Outlook(0.02, dora=1.3),
+    "outside": Outlook(0.02, dora=1.3, inside=0),
+    "triplets": Outlook(0.04, dora=1.3, run=0),
     "pinfu": Outlook(0.02, dora=1.3, yakuhai_pair=0, triplet=0),
 }
 WIDTH = len(OUTLOOKS)
+# The lowest tiles of the three runs of each three-colour run and each straight.
+PATTERNS = np.array([~HONOR & (RANK == low) for low in range(7)] +
+                    [suit * (RANK % 3 == 0) for suit in IN_SUIT], float)
+RUN_TILES = np.eye(KINDS) + neighbor(-1) + neighbor(-2)  # From lowest tiles to all three.
 COPIES = range(5)
 
 # What a tile that joins the hand is used for: anything, a triplet, or that place in a run.
@@ -94,11 +104,14 @@ def _ranks():
         states = following
 
 
-def _step_factors(steps):
-    """By group and outlook. Honours form no runs."""
-    return np.array([[outlook.triplet ** step.triplet * (group < 3 or step.after.lack_two == 0)
-                      for step in steps]
-                     for group in range(4) for outlook in OUTLOOKS.values()])
+def _step_factor(outlook, step, group, rank):
+    runs = step.after.lack_two
+    if group == 3:
+        return outlook.triplet ** step.triplet * (runs == 0)
+    alike = step.triplet + step.after.pairs - step.before.pairs
+    inside = runs * (rank not in (0, 6)) + alike * (rank not in (0, 8))
+    return (outlook.triplet ** step.triplet * outlook.run ** runs * outlook.inside ** inside *
+            outlook.twin_runs ** (runs == 2))
 
 
 def _draw_weight(outlook, held, copies, unseen, red, tile_class):
@@ -159,15 +172,20 @@ def _rest_of_hand(sums, sets_to_make):
     return concatenate([joined.T, np.zeros((1, 4 * WIDTH))])[places].T
 
 
-def _marginals(weights, sets_to_make):
+def _marginals(weights, required_runs, sets_to_make):
     """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight."""
     padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
     weights = concatenate([weights, padding])
+    only_pattern = [name == "pattern" for name in OUTLOOKS]
+    required_runs = concatenate([required_runs.T, np.zeros((2, 1))]) * only_pattern
     scale = [[TINY_SCALE if outlook.rate == TINY_RATE else 1] for outlook in OUTLOOKS.values()]
     sums, passed = np.tile(scale, (4, 1)), []
     for rank, (steps, into, out_of) in enumerate(_ranks()):
         own = weights[rank::9].reshape(4 * WIDTH, 5).columns([step.copies for step in steps])
-        factors = _step_factors(steps)
+        factors = np.array([[_step_factor(outlook, step, group, rank) for step in steps]
+                            for group in range(4) for outlook in OUTLOOKS.values()])
+        without_run = [step.after.lack_two == 0 for step in steps]
+        factors = (factors - required_runs[rank::9].reshape(-1, 1) * without_run).relu()
         below = (sums @ into) * factors
         sums = (own * below) @ out_of
         passed.append((steps, into, out_of, own * factors, below))
@@ -182,20 +200,35 @@ def _marginals(weights, sets_to_make):
     return by_kind.reshape(KINDS, WIDTH, len(USES), 5)
 
 
+def _best_row(rows, scores):
+    """Ties go to the first."""
+    ranked = (scores - np.arange(len(rows)) / 100).reshape(-1)
+    return scores.graph.constant(rows)[ranked.top_indices(1)]
+
+
+def _by_outlook(rows, otherwise):
+    return concatenate([rows.get(name, np.full((1, KINDS), otherwise)) for name in OUTLOOKS])
+
+
 class Completions:
     """Natural logarithms of the sums, with one column for each outlook."""
 
     def __init__(self, board):
-        # The suit for a flush is the one called, or else the longest.
-        lengths = (board.hand + 20 * board.own_melds) @ IN_SUIT.T + [0.2, 0.1, 0]
-        longest = lengths.reshape(3).top_indices(1)
-        self.flush_tiles = board.hand.graph.constant(IN_SUIT + HONOR)[longest]
-        limits = {"tanyao": SIMPLE[None], "flush": self.flush_tiles}
-        allowed = concatenate([limits.get(name, np.ones((1, KINDS))) for name in OUTLOOKS])
-        possible = 1 - ((1 - allowed) * board.own_melds).sum().minimum(1).T
+        melded, in_triplet = board.own_melds.minimum(1), board.own_melds.at_least(3)
+        # Only one flush and one pattern are followed: those that have come furthest.
+        self.flush_tiles = _best_row(IN_SUIT + HONOR, (board.hand + 20 * melded) @ IN_SUIT.T)
+        called_runs = (melded @ RUN_TILES.T).at_least(3)
+        pattern = _best_row(PATTERNS, board.hand.minimum(1) @ (PATTERNS @ RUN_TILES).T +
+                            called_runs @ (3.5 * PATTERNS.T))
+
+        allowed = _by_outlook({"tanyao": SIMPLE[None], "flush": self.flush_tiles}, 1)
+        spoilers = _by_outlook({"outside": (melded * (~HONOR & (abs(RANK - 4) < 2)) +
+                                            in_triplet * SIMPLE),
+                                "triplets": melded - in_triplet}, 0)
+        possible = 1 - ((1 - allowed) * melded + spoilers).sum().minimum(1).T
 
         fewer, same, more = _weights(board, allowed)
-        marginals = _marginals(same, board.sets_to_make)
+        marginals = _marginals(same, pattern * (1 - called_runs), board.sets_to_make)
         floor = 1e-36
         any_use = marginals.reshape(KINDS, WIDTH, -1).columns(slice(0, 5))
         total = (any_use[0] * same[0]).sum().reshape(1, WIDTH) * possible + floor

@@ -36,7 +36,7 @@ def _forward(network, features):
     logits = concatenate([by_kind, np.zeros((1, 1)), calls, riichi], axis=1)
 
     summary = concatenate([rows.mean_rows(), features.table], axis=1)
-    return logits, _apply(network.value, _apply(network.critic, summary, relu=True))
+    return logits, _apply(network.value, _apply(network.critic, summary, relu=True)).columns(0)
 
 
 class Exporter:

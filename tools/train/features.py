@@ -1,5 +1,6 @@
 """The fixed first stage of every model: from the planes to a short row for each tile at stake."""
 
+import itertools
 import math
 
 import numpy as np
@@ -12,7 +13,7 @@ from graph import concatenate
 ROWS = 14  # One for each kind held or on offer; the rest are zero.
 # The first columns of a row say what can be done with its tile.
 OPTIONS = ["discard", "chi_lowest", "chi_middle", "chi_highest", "pon", "kan"]
-TILE_COLUMNS, TABLE_COLUMNS = 97, 61
+TILE_COLUMNS, TABLE_COLUMNS = 125, 64
 
 
 def _offers(board):
@@ -84,14 +85,16 @@ class _Distance:
 def _completion_columns(completions, distance):
     kept = completions.kept
     waits = (kept + completions.total) @ (np.eye(WIDTH)[:, [1]] - np.eye(WIDTH)[:, [0]])
-    # The first two outlooks differ little for a tile gained, and the last is lost with any call.
-    gained = completions.gained.columns([outlook * len(USES) + use for outlook in (0, 2, 3, 4, 5)
-                                         for use in range(len(USES))])
+    gained = completions.gained.columns([
+        column for column, (outlook, _) in enumerate(itertools.product(OUTLOOKS, USES))
+        if outlook not in ("waits", "pinfu")])
+    # A yaku counts by how near it is, beside the hand as a whole.
+    yaku_kept = (kept + completions.total).columns(slice(3, None)) - completions.total.columns(2)
     advances = gained.columns(slice(0, len(USES))) + math.log(TINY_RATE)
     return [distance.setback.clip(0, 1), distance.best_setback.clip(0, 1),
             (distance.breadth_after - distance.breadth).clip(-4, 5) * 0.5,
             distance.breadth_after.clip(-5, 5) * 0.5, waits.clip(0, 0.8) * 2, waits.clip(0, 4) / 3,
-            kept.maximum(-4) * 0.5, completions.lost / 3,
+            kept.maximum(-4) * 0.5, completions.lost / 3, (yaku_kept + 5).clip(0, 12) / 4,
             (advances + 8).relu() / 4, gained.columns(slice(len(USES), None)).clip(-3, 6) / 3]
 
 

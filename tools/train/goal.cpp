@@ -53,7 +53,7 @@ void add_set_yaku(Goal& goal, const Position& position, Kinds used) {
     if (triplets == 4) add_yaku(goal, 2, 2);
     if (runs & runs >> 9 & runs >> 18) add_yaku(goal, 2, 1);
     if (runs & runs >> 3 & runs >> 6 & IN_EACH_SUIT) add_yaku(goal, 2, 1);
-    if (all_outside) used & HONORS ? add_yaku(goal, 2, 1) : add_yaku(goal, 3, 2);
+    if (all_outside) used& HONORS ? add_yaku(goal, 2, 1) : add_yaku(goal, 3, 2);
     goal.pinfu_shape = triplets == 0 && position.yakuhai[goal.pair] == 0;
 }
 

@@ -6,27 +6,36 @@ import torch
 from network import FAST_TYPE, IMPOSSIBLE, Network
 from records import Batch, divergence, log_policy, shuffled_batches
 
-BATCH = 256
+BATCH = 512
 LEARNING_RATE = 2e-3
-HELD_OUT = 0.02
+HELD_OUT = 15_000
 
 
-def _measure(network, batch):
-    """The loss, and how often the network's best answer is the teacher's."""
-    logits, value = network(*batch.inputs, FAST_TYPE)
+def _loss(network, batch):
+    logits, value, worth = network(*batch.inputs, FAST_TYPE)
     # Now and then the planes hide an offer; nothing can be learnt from that.
     visible = ((logits > -IMPOSSIBLE / 2) | ~batch.legal).all(1)
-    log_p = log_policy(logits, batch.legal)
-    return ((divergence(batch.log_policy, log_p) * visible).mean(),
-            (value - batch.reward).square().mean(),
-            (log_p.argmax(1) == batch.log_policy.argmax(1)).float().mean())
+    # Seen at a higher temperature too, the ratings tell a bad answer from a disastrous one.
+    policy_loss = sum(heat * divergence(log_policy(batch.log_policy / heat, batch.legal),
+                                        log_policy(logits / heat, batch.legal)) for heat in (1, 4))
+    return (policy_loss * visible + 0.05 * (value - batch.reward).square() +
+            0.5 * (worth - batch.best_logit / 30).square()).mean()
+
+
+@torch.no_grad()
+def _progress(network, batch):
+    """Regret is in units of the teacher's temperature, some tens of points."""
+    answers = log_policy(network(*batch.inputs)[0], batch.legal).argmax(1, keepdim=True)
+    regret = batch.log_policy.amax(1) - batch.log_policy.gather(1, answers)[:, 0]
+    return (f"loss {_loss(network, batch):.4f}, agreement {(regret == 0).float().mean():.1%}, "
+            f"regret {regret.mean():.3f}")
 
 
 def imitate(records, epochs, seed, report):
     torch.manual_seed(seed)
     random = np.random.default_rng(seed)
     network = Network()
-    count = int(len(records) * (1 - HELD_OUT))
+    count = len(records) - HELD_OUT
     held_out = Batch.of(records, np.arange(count, len(records)))
     optimizer = torch.optim.AdamW(network.parameters(), betas=(0.9, 0.98), weight_decay=0.05)
     schedule = torch.optim.lr_scheduler.OneCycleLR(
@@ -35,14 +44,10 @@ def imitate(records, epochs, seed, report):
 
     for epoch in range(epochs):
         for numbers in shuffled_batches(count, BATCH, random):
-            policy_loss, value_loss, _ = _measure(network, Batch.of(records, numbers))
             optimizer.zero_grad()
-            (policy_loss + 0.05 * value_loss).backward()
+            _loss(network, Batch.of(records, numbers)).backward()
             torch.nn.utils.clip_grad_norm_(network.parameters(), 1)
             optimizer.step()
             schedule.step()
-        with torch.no_grad():
-            policy_loss, value_loss, agreement = _measure(network, held_out)
-        report(f"epoch {epoch + 1}/{epochs}: divergence {policy_loss:.4f}, "
-               f"value error {value_loss:.4f}, agreement {agreement:.1%}")
+        report(f"epoch {epoch + 1}/{epochs}: {_progress(network, held_out)}")
     return network

@@ -25,15 +25,16 @@ Logits own_turn_values(const Teacher& teacher, const Question& question) {
     const DiscardValues discards = teacher.discards();
     Logits values{};
     for (int kind = 0; kind < NUM_KINDS; ++kind) values[kind] = discards.best(kind);
-    const auto best = std::max_element(values.begin(), values.begin() + NUM_KINDS) - values.begin();
+    const Seat& seat = question.game.own_seat();
     if (question.network == NNType::Kan) {
-        values[PASS] = values[best];
+        values[PASS] = *std::max_element(values.begin(), values.begin() + NUM_KINDS);
         // In riichi, a kan is offered only if it changes nothing but the score.
-        const bool free = question.game.own_seat().reach();
-        values[KAN] = free ? values[PASS] + 500 : teacher.call(*question.candidate);
-    } else {
-        values[PASS] = discards.quiet[best];
-        values[RIICHI] = discards.riichi[best];
+        values[KAN] = seat.reach() ? values[PASS] + 500 : teacher.call(*question.candidate);
+    } else if (question.network == NNType::Reach) {
+        const Pai best = std::ranges::max(seat.possible_dahais(*question.candidate, seat.tehais),
+                                          {}, [&](Pai tile) { return values[tile.id]; });
+        values[PASS] = discards.quiet[best.id];
+        values[RIICHI] = discards.riichi[best.id];
     }
     return values;
 }

@@ -34,7 +34,7 @@ public:
     struct Setup {
         TrainingModel& model;
         Judge& judge;
-        float temperature;  // 0 always takes the best answer.
+        float temperature;                             // 0 always takes the best answer.
         std::function<void(const Record&)> on_record;  // Called once the hand's reward is known.
         std::function<void(const mahjong::InputVector&)> on_input;  // For each record, if set.
     };

@@ -77,7 +77,8 @@ Lookahead::Lookahead(const Position& position, std::vector<Goal> goals)
         by_missing_[goal.missing].set(i);
         for (int kind = 0; kind < NUM_KINDS; ++kind) {
             const int lacks = goal.tiles[kind] - position.hand[kind];
-            for (int n = 0; n < std::abs(lacks); ++n) (lacks > 0 ? lacking_ : sparing_)[kind][n].set(i);
+            for (int n = 0; n < std::abs(lacks); ++n)
+                (lacks > 0 ? lacking_ : sparing_)[kind][n].set(i);
         }
         if (goal.seven_pairs) continue;
         for (const Set set : std::span(goal.sets).subspan(position.melds.size())) {
@@ -213,7 +214,8 @@ Curve Lookahead::quiet_curve(const Outcomes& outcomes, const Curve& riichi) cons
         const float stay = std::max(curve[t - 1], riichi[t - 1]);
         float value = stay + outcomes.draws.gain_over(stay, t - 1);
         // A poor hand folds when a threat appears, so it cannot lose more than a part of itself.
-        value -= 0.75f * position_.usual_risk + std::min(odds::later_risk(position_, t), value / 10);
+        value -=
+            0.75f * position_.usual_risk + std::min(odds::later_risk(position_, t), value / 10);
         value = std::max(value, 0.f);
         value += outcomes.tsumo.gain_over(value);
         value += overlap * (outcomes.ron.gain_over(value) + outcomes.calls.gain_over(value, t - 1));

@@ -18,7 +18,7 @@ from network import Network
 from reinforcement import Trainer
 from vectors import write_vectors
 
-LESSON_PARTS, LESSON_GAMES = 4, 1000
+LESSON_PARTS, LESSON_GAMES = 20, 500
 IMITATION_EPOCHS = 12
 ROUNDS, ROUND_PARTS, ROUND_GAMES = 200, 8, 125
 # The learning rate at these rounds, and a straight line between them.
@@ -149,6 +149,7 @@ def main():
     options.work.mkdir(parents=True, exist_ok=True)
 
     torch.set_num_threads(1)  # The other cores are better spent on games.
+    torch.set_flush_denormal(True)
     recipe = Recipe(options)
     try:
         recipe.export(recipe.reinforce(recipe.imitator(), options.rounds))

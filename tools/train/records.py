@@ -36,6 +36,7 @@ class Batch(NamedTuple):
     inputs: tuple  # The network's arguments.
     legal: torch.Tensor
     log_policy: torch.Tensor  # The judge's.
+    best_logit: torch.Tensor
     choice: torch.Tensor
     deal_in: torch.Tensor
     value: torch.Tensor
@@ -51,9 +52,11 @@ class Batch(NamedTuple):
             return torch.from_numpy(chosen[name].astype(np.float32))
 
         kinds, tiles, table = (field(name).mul_(FEATURE_UNIT) for name in ("kinds", "tiles", "table"))
-        legal = field("logits").isfinite()
-        return cls((tiles, table, kinds.round().long()), legal, log_policy(field("logits"), legal),
-                   field("choice").long(), *map(field, ("deal_in", "value", "reward", "stakes")))
+        logits = field("logits")
+        legal = logits.isfinite()
+        return cls((tiles, table, kinds.round().long()), legal, log_policy(logits, legal),
+                   logits.amax(1), field("choice").long(),
+                   *map(field, ("deal_in", "value", "reward", "stakes")))
 
 
 def log_policy(logits, legal):

@@ -10,7 +10,7 @@ from network import FAST_TYPE
 from records import Batch, divergence, log_policy, shuffled_batches
 
 BATCH = 2048
-TRACE_DECAY = 0.85
+TRACE_DECAY = 0.8
 CLIP = 0.2
 VALUE_WEIGHT = 0.25
 USUAL_STAKES = 0.45
@@ -72,7 +72,7 @@ class Trainer:
         return "value error {:.4f}, entropy {:.3f}, from teacher {:.3f}, step {:.4f}".format(*means)
 
     def _step(self, batch, advantage):
-        logits, value = self.network(*batch.inputs, FAST_TYPE)
+        logits, value, _ = self.network(*batch.inputs, FAST_TYPE)
         log_p = log_policy(logits, batch.legal)
         with torch.no_grad():
             taught = log_policy(self.imitator(*batch.inputs, FAST_TYPE)[0], batch.legal)

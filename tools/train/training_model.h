@@ -13,7 +13,7 @@
 namespace train {
 
 // As features.py has them: the kinds of the 14 rows, the rows, and the row for the table.
-inline constexpr std::size_t FEATURES = 14 + 14 * 97 + 61;
+inline constexpr std::size_t FEATURES = 14 + 14 * 125 + 64;
 
 struct Reading {
     Logits logits;

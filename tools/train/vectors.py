@@ -20,7 +20,7 @@ def write_vectors(network, records, inputs_file, file):
     inputs = np.fromfile(inputs_file, np.int8).reshape(len(records), -1)
     batch = Batch.of(records, np.arange(len(records)))
     with torch.no_grad():
-        logits, _ = network(*batch.inputs)
+        logits = network(*batch.inputs)[0]
     lines = []
     for name, choices in MODELS.items():
         outputs = logits[:, choices].softmax(1)
