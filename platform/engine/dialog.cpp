@@ -16,16 +16,16 @@ constexpr float kButtonHeight = 120;
 constexpr float kWidestButton = 600;
 constexpr float kLongestMessage = 700;
 
-constexpr Color kShade = kBlack.withAlpha(150);
-constexpr Color kPanel{26, 48, 51};
-constexpr Color kEdge{159, 168, 176};
-constexpr Color kFace{62, 105, 109};
-constexpr Color kPressedFace{102, 145, 149};
+constexpr Color kShade = kBlack.withAlpha(170);
+constexpr Color kPanel{18, 28, 34};
+constexpr Color kEdge{190, 158, 88};
+constexpr Color kFace{36, 54, 62};
+constexpr Color kPressedFace{84, 112, 120};
 
 std::shared_ptr<Node> makeBox(Size size, Color fill) {
     auto box = std::make_shared<Canvas>();
     box->setSize(size);
-    box->addBox({{}, size}, fill, 4, kEdge);
+    box->addBox({{}, size}, fill, 3, kEdge);
     return box;
 }
 

@@ -73,9 +73,9 @@ float Font::lineHeight() const {
 }
 
 // Breaks after a blank where there is one, else anywhere, as Japanese does; but no line starts
-// with its closing punctuation.
+// with closing punctuation or a long vowel.
 std::size_t Font::fittingLength(std::u32string_view line, float maxWidth) const {
-    constexpr std::u32string_view kHanging = U" 、。」）";
+    constexpr std::u32string_view kHanging = U" 、。」）ー";
     float used = 0;
     for (std::size_t i = 0; maxWidth > 0 && i < line.size(); ++i) {
         used += advance(line[i]);

@@ -1,9 +1,6 @@
-#include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
-#include <array>
-#include <fstream>
-#include <memory>
 #include <stdexcept>
 
 #include "engine/texture.h"
@@ -11,11 +8,24 @@
 namespace engine {
 namespace {
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+// libpng's record of one file being read or written.
+struct Png : png_image {
+    explicit Png(const std::filesystem::path& file) : png_image{}, file(file) {
+        version = PNG_IMAGE_VERSION;
+    }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+    ~Png() { png_image_free(this); }
 
-[[noreturn]] void fail(const std::filesystem::path& file, std::string_view reason) {
-    throw std::runtime_error(fmt::format("picture \"{}\": {}", file.string(), reason));
-}
+    void readHeader() { check(png_image_begin_read_from_file(this, file.c_str())); }
+
+    void check(int succeeded) const {
+        if (!succeeded)
+            throw std::runtime_error(fmt::format("picture \"{}\": {}", file.string(), message));
+    }
+
+    std::filesystem::path file;
+};
 
 Color premultiplied(Color color) {
     const auto weigh = [&](int channel) { return std::uint8_t((channel * color.a + 127) / 255); };
@@ -25,43 +35,29 @@ Color premultiplied(Color color) {
 }  // namespace
 
 Size measurePng(const std::filesystem::path& file) {
-    // The signature, the first chunk's length and name, the width and the height.
-    struct {
-        std::array<char, 8> signature;
-        std::array<char, 8> chunk;
-        Uint32 width;
-        Uint32 height;
-    } header{};
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(reinterpret_cast<char*>(&header), sizeof header) ||
-        !std::string_view(header.signature.data(), 4).ends_with("PNG")) {
-        fail(file, "not a PNG file");
-    }
-    return {float(SDL_SwapBE32(header.width)), float(SDL_SwapBE32(header.height))};
+    Png png(file);
+    png.readHeader();
+    return {float(png.width), float(png.height)};
 }
 
 Bitmap loadPng(const std::filesystem::path& file) {
-    Surface image(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-        image.reset(SDL_ConvertSurfaceFormat(image.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!image) fail(file, SDL_GetError());
-
-    Bitmap bitmap(image->w, image->h);
-    for (int y = 0; y < bitmap.height; ++y) {
-        const auto* row =
-            static_cast<const Color*>(image->pixels) + y * image->pitch / sizeof(Color);
-        for (int x = 0; x < bitmap.width; ++x) bitmap.at(x, y) = premultiplied(row[x]);
+    Png png(file);
+    png.readHeader();
+    png.format = PNG_FORMAT_RGBA;
+    Bitmap bitmap(png.width, png.height);
+    png.check(png_image_finish_read(&png, nullptr, bitmap.pixels.data(), 0, nullptr));
+    for (Color& pixel : bitmap.pixels) {
+        if (pixel.a != 255) pixel = premultiplied(pixel);
     }
     return bitmap;
 }
 
 void savePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const Surface image(SDL_CreateRGBSurfaceWithFormatFrom(
-                            const_cast<Color*>(bitmap.pixels.data()), bitmap.width, bitmap.height,
-                            32, bitmap.width * sizeof(Color), SDL_PIXELFORMAT_RGBA32),
-                        SDL_FreeSurface);
-    if (!image || IMG_SavePNG(image.get(), file.c_str()) != 0) fail(file, SDL_GetError());
+    Png png(file);
+    png.width = bitmap.width;
+    png.height = bitmap.height;
+    png.format = PNG_FORMAT_RGBA;
+    png.check(png_image_write_to_file(&png, file.c_str(), false, bitmap.pixels.data(), 0, nullptr));
 }
 
 }  // namespace engine

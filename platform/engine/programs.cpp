@@ -23,7 +23,7 @@ precision mediump float;
 #endif
 )";
 
-constexpr char kPlainVertexShader[] = R"(
+constexpr char kVertexShader[] = R"(
 attribute vec4 a_position;
 attribute vec2 a_texCoord;
 attribute vec4 a_color;
@@ -45,16 +45,6 @@ varying vec4 v_color;
 
 void main() {
     gl_FragColor = v_color * texture2D(u_texture, v_texCoord, -0.6);
-})";
-
-constexpr char kCopyVertexShader[] = R"(
-attribute vec4 a_position;
-attribute vec2 a_texCoord;
-varying vec2 v_texCoord;
-
-void main() {
-    gl_Position = a_position;
-    v_texCoord = a_texCoord;
 })";
 
 constexpr char kCopyFragmentShader[] = R"(
@@ -91,15 +81,22 @@ GLuint buildProgram(const std::string& name, const std::string& vertexSource,
 
 unsigned buildSpriteProgram(Tint tint) {
     if (tint == Tint::None)
-        return buildProgram("plain", kPlainVertexShader,
-                            std::string(kPrecision) + kPlainFragmentShader);
+        return buildProgram("plain", kVertexShader, std::string(kPrecision) + kPlainFragmentShader);
     const std::string name =
         fmt::format("Shader_PositionTexture_{}", kTintNames[static_cast<int>(tint)]);
     return buildProgram(name, base::readFile(name + ".vert"), base::readFile(name + ".frag"));
 }
 
 unsigned buildCopyProgram() {
-    return buildProgram("copy", kCopyVertexShader, std::string(kPrecision) + kCopyFragmentShader);
+    return buildProgram("copy", kVertexShader, std::string(kPrecision) + kCopyFragmentShader);
+}
+
+void setProjection(unsigned program, Size extent) {
+    const float across = 2 / extent.width;
+    const float up = 2 / extent.height;
+    const std::array<float, 16> matrix{across, 0, 0, 0, 0, up, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE, matrix.data());
 }
 
 }  // namespace engine

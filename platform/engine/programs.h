@@ -1,6 +1,7 @@
 // The GL programs. All need a current context, and throw std::runtime_error naming what failed.
 #pragma once
 
+#include "engine/geometry.h"
 #include "engine/tint.h"
 
 namespace engine {
@@ -8,9 +9,11 @@ namespace engine {
 // The locations of the attributes in every program.
 enum Attribute : unsigned { kPosition, kTexCoord, kColor };
 
-// Takes design units through the uniform "u_projection".
 unsigned buildSpriteProgram(Tint tint);
-// Takes clip coordinates, and passes the texture on untouched.
+// Passes the texture on untouched.
 unsigned buildCopyProgram();
+
+// Makes the program take positions from (0, 0) to `extent` across the viewport.
+void setProjection(unsigned program, Size extent);
 
 }  // namespace engine

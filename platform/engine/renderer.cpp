@@ -15,9 +15,9 @@ namespace {
 
 constexpr Rect kScreen{{}, kVisibleSize};
 
-constexpr std::array<Vertex, 4> kWholeWindow{{{{-1, -1}, {0, 0}, kWhite},
-                                              {{1, -1}, {1, 0}, kWhite},
-                                              {{-1, 1}, {0, 1}, kWhite},
+constexpr std::array<Vertex, 4> kWholeWindow{{{{0, 0}, {0, 0}, kWhite},
+                                              {{1, 0}, {1, 0}, kWhite},
+                                              {{0, 1}, {0, 1}, kWhite},
                                               {{1, 1}, {1, 1}, kWhite}}};
 
 // Leaves the new texture bound. Without `pixels` its content is undefined.
@@ -67,6 +67,7 @@ void clipTo(const Rect& area, const Viewport& viewport) {
 
 Renderer::Renderer() : copyProgram_(buildCopyProgram()) {
     for (int tint = 0; tint < kTintCount; ++tint) programs_[tint] = buildSpriteProgram(Tint{tint});
+    setProjection(copyProgram_, {1, 1});
     GLuint buffer = 0;
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -101,13 +102,8 @@ void Renderer::resize(Size windowPixels) {
     glClear(GL_COLOR_BUFFER_BIT);
 
     const Viewport viewport(pixels_);
-    const float across = 2 * viewport.pixelsPerUnit / viewport.area.size.width;
-    const float up = 2 * viewport.pixelsPerUnit / viewport.area.size.height;
-    const std::array<float, 16> projection{across, 0, 0, 0, 0, up, 0, 0, 0, 0, 1, 0, -1, -1, 0, 1};
     for (const GLuint program : programs_) {
-        glUseProgram(program);
-        glUniformMatrix4fv(glGetUniformLocation(program, "u_projection"), 1, GL_FALSE,
-                           projection.data());
+        setProjection(program, viewport.area.size * (1 / viewport.pixelsPerUnit));
     }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "base/engine_thread.h"
 #include "base/files.h"
+#include "engine/application.h"
 #include "engine/edit_box.h"
 #include "engine/window.h"
 #include "support/screen_test.h"
@@ -73,17 +75,56 @@ TEST_F(WindowEvents, OnlyEscapeIsTheBackKeyAndTheRestIsTyping) {
     EXPECT_EQ(backs, 1);
 }
 
-TEST_F(WindowEvents, MinimisingIsNoticedAndClosingQuits) {
-    SDL_Event event{.type = SDL_WINDOWEVENT};
-    event.window.event = SDL_WINDOWEVENT_MINIMIZED;
-    send(event);
-    EXPECT_TRUE(window.isMinimized());
-    event.window.event = SDL_WINDOWEVENT_RESTORED;
-    send(event);
-    EXPECT_FALSE(window.isMinimized());
-
+TEST_F(WindowEvents, ClosingQuits) {
     send({.type = SDL_QUIT});
     EXPECT_TRUE(stage().isQuitting());
+}
+
+// Minimises its window in its first frame, restores it from the background and then quits.
+struct Restless : Application {
+    struct Game : Scene {
+        explicit Game(std::string& log) : log(log) { startUpdates(); }
+        ~Game() override {
+            base::runOnEngineThread([&log = log] { log += "stored"; });
+        }
+        void update(float) override {
+            if (log.empty()) sendWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+            if (log.ends_with("foreground ")) stage().quit();
+            log += "frame ";
+        }
+        std::string& log;
+    };
+
+    static void sendWindowEvent(SDL_WindowEventID id) {
+        SDL_Event event{.type = SDL_WINDOWEVENT};
+        event.window.event = id;
+        SDL_PushEvent(&event);
+    }
+
+    ViewSettings viewSettings() const override { return {"test", {}, 0.001f}; }
+    bool launch() override {
+        stage().replaceScene(std::make_shared<Game>(log));
+        return true;
+    }
+    void enterBackground() override {
+        log += "background ";
+        stage().setSuspended(true);
+        sendWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    }
+    void enterForeground() override {
+        log += "foreground ";
+        stage().setSuspended(false);
+    }
+
+    std::string log;
+};
+
+TEST(FrameLoop, RestsWhileMinimisedAndRunsWhatTheLastScenePosts) {
+    setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    Restless application;
+    run(application, {200, 200});
+    EXPECT_EQ(application.log, "frame background foreground frame stored");
 }
 
 int peakOf(const std::string& bytes) {
