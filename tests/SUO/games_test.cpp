@@ -40,6 +40,16 @@ TEST(Games, NoAnswerIsRejectedHoweverBadTheModels) {
     EXPECT_GT(result.seats[0].open_hands + result.seats[2].open_hands, 0);
 }
 
+TEST(Games, ThePackagesModelsWinHandsAndPlayAlikeOnAnyNumberOfJobs) {
+    arena::Options options;
+    options.seats = {"suo", "siskin", "random", "random"};
+    options.games = 4;
+    const arena::Result alone = play(options);
+    options.jobs = 2;
+    EXPECT_EQ(play(options).seats, alone.seats);
+    EXPECT_GT(alone.seats[0].wins, 0);
+}
+
 // Four mirrors look over the players' shoulders, like the advisor: their answers go unheeded.
 class Onlookers {
 public:
