@@ -42,8 +42,11 @@ public:
 
     std::vector<float> ask(const Question& question) override {
         ++questions;
-        return shared_networks().ask(question);
+        return models_.ask(question);
     }
+
+private:
+    Networks& models_ = shared_networks();
 };
 
 class PassingNetworks : public Networks {
@@ -93,6 +96,12 @@ void input_vector(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(planes.plains2flat());
 }
 BENCHMARK(input_vector);
+
+// Once in the life of the process, as the first game starts.
+void load_models(benchmark::State& state) {
+    for (auto _ : state) const ModelSet models;
+}
+BENCHMARK(load_models)->Unit(benchmark::kMillisecond);
 
 void inference(benchmark::State& state) {
     const NNType type = ALL_NN_TYPES.at(state.range(0));
