@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <system_error>
 
 #include "base/trace.h"
@@ -19,6 +20,9 @@ constexpr std::chrono::microseconds timeOut_{500'000};
 
 // Silences the library's banner. Before main(), because setenv is unsafe once threads run.
 [[maybe_unused]] const int quiet_library = setenv("AVAHI_COMPAT_NOWARN", "1", 0);
+
+// A request opens a connection to the system's bus, whose library sets its locks up on first use.
+std::mutex request_mutex;
 
 int milliseconds_to_wait(DnsSdOperation::Clock::time_point deadline) {
     using namespace std::chrono;
@@ -55,6 +59,7 @@ DnsSdOperation::~DnsSdOperation() {
 bool DnsSdOperation::run(const std::vector<Request>& requests, Clock::time_point deadline) {
     std::vector<Reference> references;
     for (const Request& request : requests) {
+        const std::lock_guard lock(request_mutex);
         DNSServiceRef mclient_ = nullptr;
         if (const DNSServiceErrorType error = request(&mclient_, &state)) {
             base::trace("DNSService call failed {}", error);

@@ -81,12 +81,12 @@ std::string escaped(unsigned char character) {
 
 }  // namespace
 
-void reg_reply_(DNSServiceRef, DNSServiceFlags flags, DNSServiceErrorType error, const char* name,
+void reg_reply_(DNSServiceRef, DNSServiceFlags, DNSServiceErrorType error, const char* name,
                 const char* type, const char* domain, void* context) {
     std::string outcome = fmt::format("Error {}", error);
     if (error == kDNSServiceErr_NoError) {
-        outcome =
-            is_addition(flags) ? "Name now registered and active" : "Name registration removed";
+        // The library never sets the add flag here, and never reports a removal.
+        outcome = "Name now registered and active";
     } else if (error == kDNSServiceErr_NameConflict) {
         outcome = describe(DiscoveryStatus::NameConflict);
         state_of(context).status = DiscoveryStatus::NameConflict;

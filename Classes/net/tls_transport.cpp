@@ -1,3 +1,5 @@
+#include <netinet/tcp.h>
+
 #include <array>
 #include <boost/asio/connect.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -25,6 +27,17 @@ namespace {
 
 using TlsStream = ssl::stream<tcp::socket>;
 
+// A client waits for the other players without a limit, so only the system's probes can tell it
+// that the host has dropped off the network. Left alone, they would begin after two hours.
+void watch_for_a_dead_host(int socket) {
+    const auto set = [socket](int option, int value) {
+        setsockopt(socket, IPPROTO_TCP, option, &value, sizeof value);
+    };
+    set(TCP_KEEPIDLE, kProbeInterval.count());
+    set(TCP_KEEPINTVL, kProbeInterval.count());
+    set(TCP_USER_TIMEOUT, std::chrono::milliseconds(kDeadHostTimeout).count());
+}
+
 class TlsConnection final : public StreamConnection<TlsStream> {
 public:
     TlsConnection(IoThread& io, ssl::context& context, TlsStream::handshake_type role)
@@ -35,6 +48,7 @@ public:
         boost::system::error_code ignored;
         socket().set_option(tcp::socket::keep_alive(true), ignored);
         socket().set_option(tcp::no_delay(true), ignored);
+        if (role_ == TlsStream::client) watch_for_a_dead_host(socket().native_handle());
         stream_.async_handshake(role_, completion(done));
     }
 

@@ -23,5 +23,8 @@ inline constexpr std::size_t kMaxWaitingSessions = 512;
 
 // From the start of a client's connect to the server's greeting.
 inline constexpr std::chrono::seconds kConnectTimeout{20};
+// A guest gives up on a host whose device has not acknowledged anything for this long.
+inline constexpr std::chrono::seconds kDeadHostTimeout{60};
+inline constexpr std::chrono::seconds kProbeInterval{10};
 
 }  // namespace net

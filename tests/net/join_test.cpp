@@ -1,0 +1,163 @@
+// Listening, the greeting, and who gets a seat.
+#include "net/join.h"
+
+#include <sys/resource.h>
+
+#include <atomic>
+
+#include "base/files.h"
+#include "base/trace.h"
+#include "net/served_game.h"
+
+namespace {
+
+using namespace mahjong;
+using namespace support;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string join_as(const std::string& json_name) {
+    return R"({"room":"default","extra":[1],"type":"join","name":)" + json_name + "}";
+}
+
+std::string repeated(const std::string& text, int times) {
+    std::string result;
+    while (times-- > 0) result += text;
+    return result;
+}
+
+TEST(Join, GivesTheName) {
+    EXPECT_EQ(net::read_join(join_as(R"("山田 \"%\"")") + "\n", "default"), "山田 \"%\"");
+    EXPECT_EQ(net::read_join(join_as('"' + repeated("x", 198) + '"'), "default").size(), 198u);
+}
+
+TEST(Join, SaysWhyItIsRefused) {
+    const char* expected = R"(Expected e.g. {"type":"join","name":"noname","room":"default"})";
+    const std::pair<std::string, const char*> cases[] = {
+        {"garbage", expected},
+        {"[]", expected},
+        {repeated("[", 100'000), expected},
+        {R"({"type":"hello","name":"a","room":"default"})", expected},
+        {R"({"type":"join","room":"default"})", expected},
+        {R"({"type":"join","name":"a"})", expected},
+        {join_as("7"), expected},
+        {R"({"type":"join","name":"a","room":"other"})", "No such room. Available room: default"},
+        {R"({"type":"join","name":"a","room":1})", "No such room"},
+        {join_as(R"("Me\u0000too")"), "no NUL"},
+        {join_as('"' + repeated("x", 199) + '"'), "200 bytes"},
+        {join_as('"' + repeated(R"(\u0001)", 34) + '"'), "200 bytes"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_THAT([&] { net::read_join(text, "default"); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(reason)))
+            << text.substr(0, 80);
+    }
+}
+
+using Joining = OverEachTransport;
+INSTANTIATE_TEST_SUITE_P(, Joining, kTransports, transport_name);
+
+TEST_P(Joining, GreetsInTheTransportsOwnForm) {
+    ServedGame game(GetParam(), {.game_type = 2, .aka_ari = 1, .time_limit = 15});
+    const std::string hello = R"({"type":"hello","protocol":"mjsonp","protocol_version":3)";
+    EXPECT_EQ(game.connect_peer().read(),
+              hello + (game.network ? R"(,"settings":[2,1,15]})" : "}\n"));
+}
+
+TEST_P(Joining, SeatsOnlyTheFirstFourGoodJoins) {
+    ServedGame game(GetParam());
+    game.connect_peer().close();
+    Peer stranger = game.connect_peer();
+    stranger.join("Stranger", "other");
+    EXPECT_EQ(stranger.read(), "");
+
+    Peer first = game.seat_peer("A");
+    game.seat_discarders({"B", "C", "D"});
+    Peer fifth = game.connect_peer();
+    fifth.join("E");
+    EXPECT_EQ(fifth.read(), R"({"type":"error","message":"The room is busy. )" +
+                                std::string(game.network ? "Quantity of players is enough.\"}"
+                                                         : "Retry after a while.\"}\n"));
+    EXPECT_THAT(game.server->player_names(), ElementsAre("A", "B", "C", "D"));
+
+    play_until(first, of_type("end_game"));
+    first.close();
+    EXPECT_TRUE(game.finishes());
+}
+
+TEST(Lobby, WaitsForTheEndOfALocalJoinsLine) {
+    ServedGame game(GameVenue::Local);
+    Peer slow = game.connect_peer();
+    slow.read();
+    slow.write(join_as(R"("Slow")"));
+    game.seat_discarders({"Quick"});
+    slow.write("\n");
+    run_until([&] { return game.server->player_names().size() == 2; });
+    EXPECT_THAT(game.server->player_names(), ElementsAre("Quick", "Slow"));
+}
+
+TEST(Lobby, FourOfTheLongestNamesFitIntoOneRead) {
+    ServedGame game(GameVenue::Network);
+    const std::string longest(198, 'x');
+    const auto client = game.seat_table_client(longest);
+    game.seat_discarders({longest, longest, longest});
+    EXPECT_EQ(play_until(*client, [](auto&) { return true; }).names, std::vector(4, longest));
+}
+
+TEST(Lobby, BacksOffWhileAcceptFailsAndThenGoesOn) {
+    using Clock = std::chrono::steady_clock;
+    std::vector<Clock::time_point> failures;
+    std::atomic<int> failure_count = 0;
+    base::setTraceSink([&](std::string_view line) {
+        if (!line.starts_with("Accept failed")) return;
+        failures.push_back(Clock::now());
+        ++failure_count;
+    });
+    const auto server = UDSActiveGameServer::create("vanox", {});
+    Peer peer = Peer::local();
+
+    rlimit plenty{};
+    getrlimit(RLIMIT_NOFILE, &plenty);
+    const rlimit none{0, plenty.rlim_max};
+    setrlimit(RLIMIT_NOFILE, &none);
+    server->start();
+    run_until([&] { return failure_count >= 2; });
+    setrlimit(RLIMIT_NOFILE, &plenty);
+
+    EXPECT_THAT(peer.read(), HasSubstr("hello"));
+    base::setTraceSink({});
+    EXPECT_GE(failures[1] - failures[0], std::chrono::milliseconds(100));
+}
+
+TEST(Server, SaysWhyItCannotStart) {
+    const auto first = TCPActiveGameServer::create(0, {});
+    EXPECT_THAT([&] { TCPActiveGameServer::create(first->port(), {}); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("in use")));
+
+    using net::TlsKeys;
+    for (const auto& [part, step] :
+         {std::pair{&TlsKeys::certificate_chain, "use_certificate_chain"},
+          std::pair{&TlsKeys::private_key, "use_private_key"},
+          std::pair{&TlsKeys::dh_parameters, "use_tmp_dh"}}) {
+        TlsKeys keys = TlsKeys::from_package();
+        keys.*part = "not PEM";
+        EXPECT_THAT([&] { TCPActiveGameServer::create(0, {}, keys); },
+                    ThrowsMessage<std::runtime_error>(HasSubstr(step)));
+    }
+}
+
+TEST(Server, ListensInAFolderTooDeepForASocketAddress) {
+    base::setWritableFolder(base::writableFolder() / std::string(120, 'd'));
+    ServedGame game(GameVenue::Local);
+    game.seat_discarders({"A"});
+    EXPECT_THAT(game.server->server_url(), testing::EndsWith("dd/vanox/default"));
+}
+
+TEST(Server, PrivateKeyIsForItsOwnerOnly) {
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(base::fullPath("server.key")).permissions(),
+              perms::owner_read | perms::owner_write);
+}
+
+}  // namespace

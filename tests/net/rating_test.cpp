@@ -1,0 +1,63 @@
+#include "net/rating.h"
+
+#include "app/db/sqlite_manager.h"
+#include "net/confidence_interval.h"
+#include "net/served_game.h"
+#include "support/trace_capture.h"
+
+namespace {
+
+using namespace mahjong;
+using namespace support;
+using testing::HasSubstr;
+
+PlayerRow network_row(const std::string& name) {
+    return SQLiteManager::getInstance()->selectPlayersParticipantsData({name}, true).at(0);
+}
+
+TEST(Rating, MovesLessWithExperienceAndTowardsTheTable) {
+    EXPECT_DOUBLE_EQ(rating_after(1500, 399, 1, 1500), 1500 + 0.202 * 30);
+    EXPECT_DOUBLE_EQ(rating_after(1500, 400, 4, 1500), 1500 - 0.2 * 30);
+    EXPECT_DOUBLE_EQ(rating_after(1500, 900, 2, 1900), 1500 + 0.2 * (10 + 10));
+    EXPECT_DOUBLE_EQ(rating_after(1900, 250, 3, 1500), 1900 + 0.5 * (-10 - 10));
+}
+
+TEST(Rating, AveragesOverTheFourSeatsWhenTwoShareAName) {
+    ServedGame game(GameVenue::Network);
+    SQLiteManager::getInstance()->updatePlayersData("Me", 1700.0, 99, true);
+    // As a pattern, the newcomer's name would match "Me".
+    game.seat_discarders({"Me", "m%", "Me", "SI1"});
+    ASSERT_TRUE(game.finishes());
+
+    const auto place = [&](const char* name) { return game.stored(name).ranks_.at(0); };
+    EXPECT_EQ(game.stored("Me").ranks_.size(), 1u);
+    EXPECT_DOUBLE_EQ(network_row("Me").rating, rating_after(1700, 100, place("Me"), 1600));
+    EXPECT_EQ(network_row("Me").games_played, 100);
+    EXPECT_DOUBLE_EQ(network_row("m%").rating, rating_after(1500, 1, place("m%"), 1600));
+    EXPECT_EQ(network_row("m%").self, PlayerKind::Guest);
+}
+
+TEST(Summary, IsTracedAfterAFinishedGame) {
+    const TraceCapture trace;
+    ServedGame game(GameVenue::Local);
+    game.seat_discarders({"Me", "SUO1", "SUO2", "SUO3"});
+    ASSERT_TRUE(game.finishes());
+    const Statistics me = game.stored("Me");
+    EXPECT_THAT(trace.text(), HasSubstr(fmt::format("Average rank: Me:{}.000 [", me.ranks_.at(0))));
+    EXPECT_THAT(trace.text(), HasSubstr(fmt::format("Average score: Me:{} ", me.score_.at(0))));
+}
+
+TEST(ConfidenceInterval, NarrowsAroundTheMeanAsTheSampleGrows) {
+    const auto empty = ConfidenceInterval::calculate({}, {});
+    EXPECT_EQ(empty.lower, 0.0);
+    EXPECT_EQ(empty.upper, 1.0);
+
+    std::vector<int> places;
+    for (int i = 0; i < 400; ++i) places.push_back(i % 4 + 1);
+    // 2.5 ± 1.96 standard errors of 0.056.
+    const auto many = ConfidenceInterval::calculate(places, {.min = 1.0, .max = 4.0});
+    EXPECT_NEAR(many.lower, 2.39, 0.04);
+    EXPECT_NEAR(many.upper, 2.61, 0.04);
+}
+
+}  // namespace
