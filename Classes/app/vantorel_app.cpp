@@ -13,7 +13,7 @@ namespace {
 
 // Better to hear of these now than when a game is about to begin.
 void requireGameFiles() {
-    for (const char* name : {"data"}) base::fullPath(name);
+    for (const char* name : {"data", "a", "b", "c", "d", "e"}) base::fullPath(name);
 }
 
 void showTitle() {
