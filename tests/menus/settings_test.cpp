@@ -1,8 +1,12 @@
 // The settings screen and its chooser, worked by taps and checked in the database.
 #include "engine/slider.h"
 #include "menus/menu_fixture.h"
+#include "menus/navigation.h"
 #include "menus/settings_modal_layer.h"
 #include "menus/settings_scene.h"
+#include "support/scripted_ads.h"
+#include "support/scripted_wall.h"
+#include "table/kyoku_scene.h"
 
 namespace {
 
@@ -150,6 +154,79 @@ TEST_F(SettingsScreen, TheSlidersShowSecondsAndVolume) {
     open(Protocol::UDS);
     tapRow("Red Fives");
     EXPECT_EQ(database.soundVolume(), 25);
+}
+
+// The turn time and the computer's strength belong to the network game, which two real programs
+// play in their own test.
+class SettingsAtTheTable : public SettingsScreen {
+protected:
+    SettingsAtTheTable() { database.insertPlayersData("Aki", PlayerKind::Self, 1500, 0, false); }
+
+    void change(const std::string& row, const std::string& option = "") {
+        open(Protocol::UDS);
+        tapRow(row);
+        if (option.empty()) return;
+        driver.tap(option);
+        driver.tap("OK");
+    }
+
+    // Aki sits after the dealer. Returns once the table waits for Aki, or has gone on without.
+    void playFirstTurn(const support::WallScript& wall) {
+        driver.sounds().clear();
+        const auto deal = [&](mahjong::ServerSettings& settings) {
+            served = settings;
+            settings.dealing = support::scripted_dealing({wall}, {"SUO1", "Aki"});
+        };
+        const auto table = driver.show(KyokuScene::createScene(
+            Mode::Host, Protocol::UDS, tableMenus(), {.adjustServer = deal}));
+        ASSERT_TRUE(driver.stepUntil([&] {
+            return table->ownSeat().phase() != table::Phase::Waiting ||
+                   !driver.running<KyokuScene>();
+        }));
+        driver.step();
+    }
+
+    // The dealer holds nothing but characters: whichever goes, Aki can call it in the first wall,
+    // and in the second has no use for it and draws a winning tile.
+    const support::WallScript callable{{"111444777999m 2m", "2345678m 159p 159s"}, "8m N"};
+    const support::WallScript winnable{
+        {"111444777999m 2m", "123456789p 1123s", "258p 258s EESSWNP", "369p 369s WNPFFCC"},
+        "8m 4s"};
+    support::ScriptedAds ads;
+    mahjong::ServerSettings served;
+};
+
+TEST_F(SettingsAtTheTable, EachChangesWhatItSays) {
+    const auto rules = [this] {
+        return std::array{served.game_type, served.game_speed, served.aka_ari, served.write_replays,
+                          served.training_mode};
+    };
+    playFirstTurn(callable);
+    EXPECT_THAT(rules(), ElementsAre(1, 1, 1, 1, 0));
+    EXPECT_TRUE(driver.shows("Chi"));
+    EXPECT_TRUE(ads.bannerShowing);
+    EXPECT_EQ(driver.sounds().back().gain, 1);
+    playFirstTurn(winnable);
+    EXPECT_FALSE(driver.running<KyokuScene>());
+
+    change("Game Type", "Hanchan");
+    change("Game Speed", "Fast");
+    change("Ad Type", "Interstitial Advertising");
+    for (const auto* row :
+         {"Red Fives", "Naki Ari", "Auto Win", "Write Replays", "Training Mode"}) {
+        change(row);
+    }
+    tapRow("Volume");
+    slideTo(25);
+    driver.tap("OK");
+
+    playFirstTurn(callable);
+    EXPECT_THAT(rules(), ElementsAre(2, 0, 0, 0, 1));
+    EXPECT_FALSE(driver.shows("Chi"));
+    EXPECT_FALSE(ads.bannerShowing);
+    EXPECT_EQ(driver.sounds().back().gain, 0.275f);
+    playFirstTurn(winnable);
+    EXPECT_TRUE(driver.running<KyokuScene>() && driver.shows("Tsumo"));
 }
 
 }  // namespace

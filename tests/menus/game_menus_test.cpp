@@ -1,0 +1,134 @@
+// The ways through the menus, and the name dialog.
+#include "engine/edit_box.h"
+#include "menus/choose_type_game_scene.h"
+#include "menus/game_menu_scene.h"
+#include "menus/game_role_scene.h"
+#include "menus/menu_fixture.h"
+#include "menus/select_player.h"
+#include "menus/settings_scene.h"
+#include "menus/statistic_scene.h"
+#include "table/kyoku_scene.h"
+#include "table/replay/select_replay.h"
+
+namespace {
+
+using Key = engine::TextEvent::Kind;
+using testing::ElementsAre;
+
+class GameMenus : public support::MenuTest {
+protected:
+    template <class Menu>
+    void visitEachScreenOf(std::string_view entry) {
+        driver.tap(entry);
+        driver.tap("Settings");
+        EXPECT_TRUE(driver.running<SettingsScene>());
+        driver.tap("OK");
+        ASSERT_TRUE(driver.running<Menu>());
+        driver.tap("Statistics");
+        EXPECT_TRUE(driver.running<SelectPlayer>());
+        tapBackButton();
+        ASSERT_TRUE(driver.running<Menu>());
+        driver.tap("Load Log");
+        EXPECT_TRUE(driver.running<SelectReplay>());
+        driver.tap("OK");
+        ASSERT_TRUE(driver.running<Menu>());
+        tapBackButton();
+    }
+
+    void openNameDialog(std::shared_ptr<engine::Scene> menu) {
+        driver.show(std::move(menu));
+        driver.tap("Start Game");
+        ASSERT_TRUE(driver.find<engine::EditBox>());
+    }
+
+    std::string ownName(bool network) {
+        return database.ownPlayer(network).value_or(PlayerRow{.name = "nobody"}).name;
+    }
+};
+
+TEST_F(GameMenus, EveryScreenLeadsBackToItsOwnMenu) {
+    driver.show(ChooseTypeGameScene::createScene(true, false));
+    visitEachScreenOf<SinglePlayerGameScene>("Local Game");
+    visitEachScreenOf<NetworkGameScene>("Network Game");
+    EXPECT_TRUE(driver.running<ChooseTypeGameScene>());
+}
+
+TEST_F(GameMenus, PrivacyPolicyOpensTheFormOverTheMenu) {
+    driver.show(SinglePlayerGameScene::createScene());
+    driver.tap("Privacy Policy");
+    EXPECT_FALSE(driver.stage().overlay().children().empty());
+    EXPECT_TRUE(driver.running<SinglePlayerGameScene>());
+}
+
+TEST_F(GameMenus, OkTakesTheTypedNameWhichIsAskedForOnceForEachKindOfGame) {
+    openNameDialog(SinglePlayerGameScene::createScene());
+    driver.type("一二三四五六七八九十");
+    driver.tap("OK");
+    EXPECT_TRUE(driver.running<KyokuScene>());
+    EXPECT_EQ(database.ownPlayer(false),
+              (PlayerRow{4, "一二三四五六七八九", PlayerKind::Self, 1500, 0}));
+
+    openNameDialog(NetworkGameScene::createScene());
+    driver.type(" A\"%'\u3000");
+    driver.tap("OK");
+    EXPECT_EQ(ownName(true), "A\"%'");
+    ASSERT_TRUE(driver.running<GameRoleScene>());
+
+    tapBackButton();
+    driver.tap("Start Game");
+    EXPECT_TRUE(driver.running<GameRoleScene>());
+}
+
+TEST_F(GameMenus, ReturnStoresTheNameForGood) {
+    openNameDialog(NetworkGameScene::createScene());
+    driver.type("Aki");
+    driver.pressKey(Key::Return);
+    EXPECT_EQ(ownName(true), "Aki");
+
+    driver.type("ra");
+    EXPECT_THAT(driver.texts(), testing::Not(testing::Contains("Akira")));
+    driver.tap("OK");
+    EXPECT_TRUE(driver.running<GameRoleScene>());
+    EXPECT_EQ(ownName(true), "Aki");
+}
+
+TEST_F(GameMenus, WithoutANameOkReturnsToTheMenuWhichTookNoTapsMeanwhile) {
+    openNameDialog(SinglePlayerGameScene::createScene());
+    driver.tap("Settings");
+    driver.type(" \u3000 ");
+    driver.pressKey(Key::Return);
+    driver.tap("OK");
+    EXPECT_TRUE(driver.running<SinglePlayerGameScene>());
+    EXPECT_EQ(ownName(false), "nobody");
+
+    driver.tap("Settings");
+    EXPECT_TRUE(driver.running<SettingsScene>());
+}
+
+TEST_F(GameMenus, AComputerPlayersNameIsRefusedAndCanBeCorrected) {
+    for (const std::string name : {"SUO1", "SI3"}) {
+        openNameDialog(SinglePlayerGameScene::createScene());
+        driver.type(name);
+        driver.tap("OK");
+        EXPECT_TRUE(driver.shows("Name in use, please choose another"));
+        EXPECT_EQ(ownName(false), "nobody");
+    }
+    driver.type("0");
+    driver.pressKey(Key::Return);
+    EXPECT_FALSE(driver.shows("Name in use, please choose another"));
+    EXPECT_EQ(ownName(false), "SI30");
+}
+
+TEST_F(GameMenus, TheRatingCardShowsTheOwnPlayerOfItsKindOfGame) {
+    database.insertPlayersData("Aki", PlayerKind::Self, 1529.938, 12, true);
+    driver.show(StatisticScene::createScene(Protocol::UDS));
+    EXPECT_THAT(driver.texts(), ElementsAre("Name", "Rate", "Number of Games", "OK"));
+
+    driver.show(StatisticScene::createScene(Protocol::TCP));
+    EXPECT_THAT(driver.texts(),
+                ElementsAre("Name", "Aki", "Rate", "1529.94", "Number of Games", "12", "OK"));
+    driver.tap("OK");
+    EXPECT_TRUE(driver.running<NetworkGameScene>());
+}
+
+}  // namespace

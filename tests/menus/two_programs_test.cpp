@@ -1,0 +1,314 @@
+// Two copies of the real program meet through real mDNS daemons and play by mouse and keyboard.
+// What their windows should show is drawn here by a twin, which also tells where to click.
+//
+// The suite plays one hand against the weak computer players. VANTOREL_WHOLE_GAME=weak or =strong
+// plays a whole game, and with VANTOREL_SCREENSHOTS set to a folder the windows are saved there.
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "base/files.h"
+#include "menus/choose_type_game_scene.h"
+#include "menus/device.h"
+#include "menus/game_menu_scene.h"
+#include "menus/game_role_scene.h"
+#include "menus/join_to_game_layer.h"
+#include "menus/menu_fixture.h"
+#include "menus/server_settings_layer.h"
+#include "support/two_hosts.h"
+#include "table/model/layout.h"
+
+namespace {
+
+using engine::kVisibleSize;
+using support::await;
+using support::Device;
+
+constexpr int kOneHand = 0;  // a game type that no screen offers
+constexpr int kEastRound = 1;
+constexpr char kAnnounced[] = "Akira._vantorel._tcp.";
+
+bool looksAlike(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60;
+}
+
+bool showsRedText(const Device& device) {
+    return std::ranges::count(device.screen().pixels, engine::kRed) > 10;
+}
+
+int occurrences(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// Plays without looking at the tiles: it discards from the right, and otherwise presses what
+// buttons there may be.
+class MousePlayer {
+public:
+    explicit MousePlayer(const Device& device) : device_(device) {}
+
+    void act() {
+        const std::string traces = device_.traces();
+        const bool onTurn =
+            occurrences(traces, "\nschedule ") > occurrences(traces, "\nunschedule ");
+        const bool stalled = std::exchange(tracesSeen_, traces.size()) == traces.size();
+        attempts_ = stalled ? attempts_ + 1 : 0;
+        if (onTurn) {
+            discard();
+        } else if (attempts_ > kPatience) {
+            pressOk();
+        }
+    }
+
+private:
+    static constexpr int kPatience = 10;
+
+    void discard() const {
+        const auto places = layout_.hand(table::Tiles(14), table::Side::Bottom, true, true);
+        if (attempts_ % 4 == 3) device_.click(layout_.firstCallButton());
+        device_.click(places[places.size() - 1 - attempts_ / 4 % places.size()].position, 2);
+    }
+
+    // The button of a result screen stands near the right edge, at a height that varies.
+    void pressOk() const { device_.click(kVisibleSize.at(0.875f, 0.1f + 0.1f * (attempts_ % 6))); }
+
+    const Device& device_;
+    const table::TableLayout layout_{true};
+    std::size_t tracesSeen_ = 0;
+    int attempts_ = 0;
+};
+
+class Meeting {
+public:
+    Meeting() { database_.setUp(); }
+
+    // From the title screen to the network game menu.
+    void start(Device& device) {
+        device.startProgram();
+        twin_.show(ChooseTypeGameScene::createScene(true, false));
+        tap(device, "Network Game");
+    }
+
+    // Fast, with 30 seconds for a turn, no calls, and the given computer players.
+    void chooseSettings(const Device& device, bool strong) {
+        database_.updateRSettingsData({});
+        for (const auto* text : {"Settings", "Naki Ari"}) tap(device, text);
+        if (&device == &host) {
+            for (const auto* text : {"Red Fives", "Game Speed", "Fast", "OK"}) tap(device, text);
+            scrollDown(device);
+            tap(device, "Time-out");
+            tapAt(device, kVisibleSize.at(0.53f, 0.5f));
+            tap(device, "OK");
+            if (!strong) {
+                for (const auto* text : {"AI", "Weak AI:", "OK"}) tap(device, text);
+            }
+        }
+        tap(device, "OK");
+    }
+
+    void enterName(const Device& device, const std::string& name) {
+        tap(device, "Start Game");
+        expectTwinsPicture(device);
+        device.type(name);
+        twin_.type(name);
+        tap(device, "OK");
+        database_.deletePlayersData(name, true);
+    }
+
+    // For a device that has its name.
+    void openRoleMenu(const Device& device) {
+        twin_.show(NetworkGameScene::createScene());
+        click(device, "Start Game");
+    }
+
+    // From both role menus to the deal.
+    void seatAll(int gameType) {
+        withDatabaseOf(host, [gameType](SQLiteManager& database) {
+            Settings settings = database.settings(true);
+            settings.game_type = gameType;
+            return database.updateRSettingsData(settings);
+        });
+        host.forgetTraces();
+        guest.forgetTraces();
+        twin_.show(GameRoleScene::createScene());
+        click(host, "Start Server");
+        host.awaitTrace("Waiting for 3 more players");
+        click(guest, "Join to Game");
+
+        twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
+        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
+        click(guest, kAnnounced);
+        twin_.show(support::sceneWith(
+            std::make_shared<ServerSettingsLayer>(std::vector{gameType, 0, 30})));
+        expectTwinsPicture(guest);
+
+        host.awaitTrace("Waiting for 2 more players");
+        keep(host);
+        host.click(look::kPanelButtonPosition);
+        host.awaitTrace("start_kyoku");
+    }
+
+    // Plays until the host has traced the text that many more times.
+    void playUntil(const std::string& text, int times, std::vector<MousePlayer> players) {
+        const int wanted = occurrences(host.traces(), text) + times;
+        await(text, [&] {
+            for (MousePlayer& player : players) player.act();
+            return occurrences(host.traces(), text) >= wanted;
+        });
+    }
+
+    void leaveTheTable(const Device& device) {
+        twin_.show(NetworkGameScene::createScene());
+        MousePlayer player(device);
+        const engine::Bitmap menu = twin_.capture();
+        await("the menu after the game", [&] {
+            player.act();
+            return std::ranges::equal(device.screen().pixels, menu.pixels, looksAlike);
+        });
+    }
+
+    void expectMessageOverMenu(const Device& device, const std::string& text) {
+        device.awaitTrace(text);
+        // The title is the system's name for the way in which the connection ended.
+        const std::string traces = device.traces(), opening = "message box: ";
+        const auto title = traces.rfind(opening) + opening.size();
+        twin_.show(NetworkGameScene::createScene());
+        twin_.stage().showMessageBox(text, traces.substr(title, traces.rfind(": " + text) - title));
+        tap(device, "OK");
+        expectTwinsPicture(device);
+    }
+
+    // Calls `use` with the device's database in the place of the twin's.
+    template <class Use>
+    std::invoke_result_t<Use, SQLiteManager&> withDatabaseOf(const Device& device, Use use) {
+        base::setWritableFolder(device.writableFolder());
+        const auto result = use(database_);
+        base::setWritableFolder(twinFolder_);
+        return result;
+    }
+
+    void keep(const Device& device) {
+        const char* const folder = std::getenv("VANTOREL_SCREENSHOTS");
+        if (!folder) return;
+        engine::savePng(device.screen(),
+                        fmt::format("{}/{:02}-{}.png", folder, ++pictures_, device.name()));
+    }
+
+    Device host{"host"};
+    Device guest{"guest"};
+
+private:
+    void expectTwinsPicture(const Device& device) {
+        const engine::Bitmap expected = twin_.capture();
+        await(fmt::format("the {} to show: {}", device.name(), fmt::join(twin_.texts(), " | ")),
+              [&] {
+                  return std::ranges::equal(device.screen().pixels, expected.pixels, looksAlike);
+              });
+        keep(device);
+    }
+
+    engine::Point placeOf(std::string_view text) const {
+        const auto label = twin_.findLabel(text);
+        if (!label) throw std::runtime_error(fmt::format("the twin shows no \"{}\"", text));
+        return label->screenBox().center();
+    }
+
+    // A click is for the device alone; a tap takes the twin along.
+    void click(const Device& device, std::string_view text) {
+        expectTwinsPicture(device);
+        device.click(placeOf(text));
+    }
+
+    void tap(const Device& device, std::string_view text) { tapAt(device, placeOf(text)); }
+
+    void tapAt(const Device& device, engine::Point point) {
+        expectTwinsPicture(device);
+        const float pixel = kVisibleSize.width / Device::kScreen.width;
+        point = {std::round(point.x / pixel) * pixel, std::round(point.y / pixel) * pixel};
+        device.click(point);
+        twin_.tap(point);
+    }
+
+    void scrollDown(const Device& device) {
+        expectTwinsPicture(device);
+        device.turnWheelDown(kVisibleSize.center(), 10);
+        twin_.turnWheel(kVisibleSize.center(), -10);
+        twin_.advance(1);
+    }
+
+    support::RecordingLobby lobby_;
+    support::ScreenDriver twin_{Device::kScreen};
+    SQLiteManager& database_ = *SQLiteManager::getInstance();
+    const std::filesystem::path twinFolder_ = base::writableFolder();
+    int pictures_ = 0;
+};
+
+void expectRated(Meeting& meeting, const std::string& computer) {
+    std::vector<int> places;
+    for (const std::string& name :
+         {std::string("Akira"), {"Ben"}, computer + "1", computer + "2"}) {
+        const Statistics games = meeting.withDatabaseOf(meeting.host, [&](SQLiteManager& database) {
+            return database.getScoresData(name, true)[name];
+        });
+        ASSERT_EQ(games.ranks_.size(), 1u) << name;
+        places.push_back(games.ranks_[0]);
+        if (name.starts_with(computer)) continue;
+        EXPECT_EQ(games.rates_[0] > kInitialRating, games.ranks_[0] <= 2) << name;
+        std::cout << name << ": " << games.kyouku_count_[0] << " hands, place " << games.ranks_[0]
+                  << ", rating " << games.rates_[0] << "\n";
+    }
+    EXPECT_THAT(places, testing::UnorderedElementsAre(1, 2, 3, 4));
+}
+
+TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
+    if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
+    const char* const wholeGame = std::getenv("VANTOREL_WHOLE_GAME");
+    const bool strong = wholeGame && wholeGame == std::string("strong");
+
+    Meeting meeting;
+    Device &host = meeting.host, &guest = meeting.guest;
+    const MousePlayer akira(host), ben(guest);
+    for (const auto& [device, name] : {std::pair(&host, "Akira"), std::pair(&guest, "Ben")}) {
+        meeting.start(*device);
+        meeting.chooseSettings(*device, strong);
+        meeting.enterName(*device, name);
+    }
+
+    // The host leaves.
+    meeting.seatAll(kEastRound);
+    EXPECT_TRUE(host.quitProgram());
+    meeting.expectMessageOverMenu(guest, "the game has been aborted on TCPClient");
+
+    // Started again it has the same name and settings, and the game is played to its end.
+    meeting.start(host);
+    meeting.openRoleMenu(host);
+    meeting.openRoleMenu(guest);
+    meeting.seatAll(wholeGame ? kEastRound : kOneHand);
+    while (occurrences(host.traces(), "end_game") == 0) {
+        meeting.playUntil("server -> player 0", 1, {akira, ben});
+    }
+    meeting.keep(guest);
+    meeting.leaveTheTable(host);
+    meeting.leaveTheTable(guest);
+    EXPECT_EQ(occurrences(host.traces(), "replacement"), 0);
+    expectRated(meeting, strong ? "SUO" : "SI");
+
+    // The guest is killed in the middle of a hand.
+    meeting.openRoleMenu(host);
+    meeting.openRoleMenu(guest);
+    meeting.seatAll(kEastRound);
+    meeting.playUntil("\nunschedule ", 1, {akira, ben});
+    EXPECT_FALSE(showsRedText(host));
+    guest.killProgram();
+    meeting.playUntil("\nunschedule ", 2, {akira});
+    await("the guest's plate to turn red", [&, player = akira]() mutable {
+        player.act();
+        return showsRedText(host);
+    });
+    meeting.keep(host);
+    EXPECT_TRUE(host.quitProgram());
+}
+
+}  // namespace
