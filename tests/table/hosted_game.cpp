@@ -7,6 +7,7 @@
 #include <random>
 
 #include "game/game.h"
+#include "table/table_text.h"
 
 namespace support {
 namespace {
@@ -28,49 +29,6 @@ mahjong::Wall wallDealing(const Tiles& hand, int seat, bool aka, std::mt19937& r
     wall.insert(wall.end() - mahjong::DEAD_WALL_SIZE - seat * mahjong::HAND_SIZE, hand.begin(),
                 hand.end());
     return wall;
-}
-
-std::string listed(Tiles tiles) {
-    std::ranges::sort(tiles);
-    return Pai::paisToStr(tiles);
-}
-
-// One seat as a line of text; of a hand that the user may not see, only the number of tiles.
-std::string describe(Tiles hand, bool shown, const Tiles& river, const Tiles& melds, int score) {
-    if (!shown) std::ranges::fill(hand, Pai());
-    return listed(hand) + "| " + Pai::paisToStr(river) + "| " + listed(melds) + "| " +
-           std::to_string(score) + "\n";
-}
-
-std::string describe(const mahjong::Game& game, int userSeat) {
-    std::string text = Pai::paisToStr(game.dora_markers) + "\n";
-    for (const auto& seat : game.players) {
-        Tiles melds;
-        for (const mahjong::Furo& furo : seat->furos) {
-            std::ranges::copy(furo.pais(), std::back_inserter(melds));
-        }
-        const bool shown = seat->id == userSeat || game.training_mode == 1;
-        text += describe(seat->tehais, shown, seat->ho, melds, seat->score);
-    }
-    return text;
-}
-
-Tiles tilesOf(const TileRow& row) {
-    Tiles tiles;
-    for (const auto& sprite : row.sprites()) tiles.push_back(sprite->pai());
-    return tiles;
-}
-
-std::string describe(const KyokuScene& table) {
-    const TableView& view = table.view();
-    Tiles doras = tilesOf(view.doras());
-    std::erase(doras, Pai());
-    std::string text = Pai::paisToStr(doras) + "\n";
-    for (int seat = 0; seat < kSeats; ++seat) {
-        text += describe(tilesOf(view.tehai(seat)), true, tilesOf(view.kawa(seat)),
-                         tilesOf(view.furos(seat)), table.state().seats[seat].score);
-    }
-    return text;
 }
 
 // Hands every call on to the real client, and reports the messages that pass.
@@ -172,7 +130,7 @@ void HostedGame::compareAfter(const Action& event) {
     // that an open kan turns with it.
     const bool ahead = event.is("dora") && state.dahai_actor == scene->ownSeat().id();
     if (state.doras.empty() || ahead || !mismatch_.empty()) return;
-    if (const std::string shown = describe(*scene); shown != expected) {
+    if (const std::string shown = describe(scene->view(), state); shown != expected) {
         mismatch_ = event.to_json() + "\nshown:\n" + shown + "referee:\n" + expected;
     }
 }
