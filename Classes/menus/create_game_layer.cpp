@@ -10,7 +10,7 @@ CreateGameLayer::CreateGameLayer(TableLobby& lobby, const std::string& hostName,
                                  int bannerFlag)
     : lobby_(lobby), aiKind_(aiKind), showsBanner_(bannerFlag == 1), announcement_(hostName) {
     base::trace("CreateGameLayer::init");
-    menus::addTitle(*this, base::tr("Waiting for players"));
+    look::addTitle(*this, base::tr("Waiting for players"));
     list_ = look::addList(*this, menus::tallRows(table::kSeats), menus::kTallRowHeight,
                           [this](std::size_t index, engine::Node& row) {
                               look::addRowBackground(row, look::rowColor(index));

@@ -19,7 +19,7 @@ constexpr engine::Size kListSize{static_cast<int>(0.4f * engine::kVisibleSize.wi
 JoinToGameLayer::JoinToGameLayer(TableLobby& lobby, int bannerFlag)
     : lobby_(lobby), showsBanner_(bannerFlag == 1), browser_(std::in_place) {
     base::trace("JoinToGameLayer::init");
-    menus::addTitle(*this, base::tr("Games on this network"));
+    look::addTitle(*this, base::tr("Games on this network"));
     list_ = look::addList(*this, kListSize, kRowHeight,
                           [this](std::size_t index, engine::Node& row) { buildRow(index, row); });
     list_->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) { choose(index); });

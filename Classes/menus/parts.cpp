@@ -6,11 +6,6 @@ using engine::kVisibleSize;
 
 constexpr engine::Color kOutline{18, 34, 38};
 
-void addTitle(engine::Node& screen, std::string_view text) {
-    look::addLabel(screen, text, 56, kVisibleSize.at(0.5f, 0.955f))
-        ->shrinkToFit(0.9f * kVisibleSize.width);
-}
-
 std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare) {
     auto notice = look::addLabel(screen, "", 44, kVisibleSize.at(0.5f, heightShare));
     notice->shrinkToFit(0.8f * kVisibleSize.width);

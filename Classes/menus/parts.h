@@ -23,9 +23,6 @@ inline constexpr engine::Point kLeftMiddle{0, 0.5f};
 // Between the left edge of a row and its text.
 inline constexpr float kRowMargin = 28;
 
-// The line above a list that says what it lists. The text is shown as it is.
-void addTitle(engine::Node& screen, std::string_view text);
-
 // An empty line, at this share of the screen's height, for what the user should know.
 std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare);
 

@@ -9,7 +9,7 @@
 
 SelectPlayer::SelectPlayer(Protocol protocol) {
     const auto names = SQLiteManager::getInstance()->selectPlayersFromScores(isNetwork(protocol));
-    menus::addTitle(*this, base::tr("Statistics"));
+    look::addTitle(*this, base::tr("Statistics"));
     look::addChoiceList(
         *this, 0.2f * engine::kVisibleSize.width, names, [protocol, names](std::size_t index) {
             engine::stage().replaceScene(StatisticsGameScene::createScene(protocol, names[index]));

@@ -11,7 +11,7 @@ SettingsScene::SettingsScene(Protocol protocol)
     : protocol_(protocol),
       settings_(menus::settingsOf(protocol)),
       values_(menus::SettingValues::load(protocol)) {
-    menus::addTitle(*this, base::tr("Settings"));
+    look::addTitle(*this, base::tr("Settings"));
     const auto list =
         look::addList(*this, menus::kTallListSize, menus::kTallRowHeight,
                       [this](std::size_t index, engine::Node& row) { buildRow(index, row); });

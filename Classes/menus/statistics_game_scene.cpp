@@ -11,7 +11,7 @@ StatisticsGameScene::StatisticsGameScene(Protocol protocol, const std::string& p
                                          const Statistics& record)
     : totals_(record), statRows_(menus::assemblyStatRows(totals_)), ratingHistory_(record.rates_) {
     look::addBackdrop(*this);
-    menus::addTitle(*this, playerName);
+    look::addTitle(*this, playerName);
     const auto list = menus::addStatisticsList(
         *this, statRows_, {.rowHeight = 120, .rowsInView = 6, .fontSize = look::kScale * 32});
     list->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) {

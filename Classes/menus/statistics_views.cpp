@@ -40,7 +40,7 @@ void buildTileRow(const menus::TileStatRow& stat, engine::Node& row) {
 
 StatisticsView::StatisticsView(std::string_view titleKey) {
     look::addBackdrop(*this);
-    menus::addTitle(*this, base::tr(titleKey));
+    look::addTitle(*this, base::tr(titleKey));
     look::addBackButton(*this, [this] { removeFromParent(); });
 }
 

@@ -68,7 +68,7 @@ TEST(HandResult, ASelfDrawnWinShowsItsTilesItsWorthAndEverySeatsChange) {
                 IsSupersetOf({"tanyaochu", "1", "Han", "7", "2", "30 Fu", "1 Han", "1000 Points"}));
     std::vector<std::string> panel;
     for (const auto& child : table.screen.find<ScoresSprite>()->children()) {
-        panel.push_back(dynamic_cast<engine::Label&>(*child).text());
+        if (auto* label = dynamic_cast<engine::Label*>(child.get())) panel.push_back(label->text());
     }
     EXPECT_THAT(panel, ElementsAre("N", "E", "S", "W", "SUO2", "SUO3", "Aiko", "SUO1", "25000",
                                    "25000", "24000", "26000", "", "", "(-1000)", "(+1000)"));

@@ -60,6 +60,11 @@ std::shared_ptr<engine::Label> addLabel(engine::Node& parent, std::string_view t
     return label;
 }
 
+void addTitle(engine::Node& screen, std::string_view text) {
+    addLabel(screen, text, 56, kVisibleSize.at(0.5f, 0.955f))
+        ->shrinkToFit(0.9f * kVisibleSize.width);
+}
+
 std::shared_ptr<engine::Button> addTextButton(engine::Node& parent, std::string_view key,
                                               Action action, engine::Point position,
                                               const ButtonStyle& style) {

@@ -52,6 +52,9 @@ std::shared_ptr<engine::Label> addLabel(engine::Node& parent, std::string_view t
                                         engine::Point position, engine::Point anchor = {0.5f, 0.5f},
                                         engine::Color color = engine::kWhite);
 
+// The line above a list that says what it lists. The text is shown as it is.
+void addTitle(engine::Node& screen, std::string_view text);
+
 struct ButtonStyle {
     std::string_view normalFrame;
     std::string_view pressedFrame;

@@ -1,6 +1,7 @@
 #include "table/kit/table_sprites.h"
 
 #include "base/catalogue.h"
+#include "table/kit/look.h"
 
 namespace {
 
@@ -8,8 +9,9 @@ constexpr float kPlateFont = 28;
 constexpr float kPlateNameWidth = 0.74f;
 constexpr float kWindFont = 40;
 constexpr float kPanelFont = 32;
-// From a name to the next seat's wind, less a gap.
-constexpr float kScoresNameWidth = 0.26f;
+constexpr float kDeltaFont = 24;
+// The frame around one seat's results, from its wind, as shares of the scores panel.
+constexpr engine::Rect kSeatFrame{{-0.005f, -0.28f}, {0.305f, 0.385f}};
 
 // Where each row of the scores panel has its wind.
 constexpr std::array<engine::Point, 4> kScoreRows{
@@ -43,8 +45,17 @@ ScoresSprite::ScoresSprite(std::string_view frameName, float scale)
       winds_(addColumn(kWindFont, {0, 0})),
       names_(addColumn(kPanelFont, {0.06f, 0})),
       scores_(addColumn(kPanelFont, {0.06f, -0.2f})),
-      deltas_(addColumn(kPanelFont, {0.19f, -0.2f})) {
-    for (const auto& name : names_) name->shrinkToFit(size().width * kScoresNameWidth);
+      deltas_(addColumn(kDeltaFont, {0.19f, -0.2f})) {
+    for (std::size_t row = 0; row < kScoreRows.size(); ++row) {
+        const engine::Point corner = kScoreRows[row] + kSeatFrame.origin;
+        const engine::Rect frame{
+            size().at(corner.x, corner.y),
+            {size().width * kSeatFrame.size.width, size().height * kSeatFrame.size.height}};
+        look::addFrame(*this, frame);
+        names_[row]->shrinkToFit(frame.right() - names_[row]->position().x);
+        scores_[row]->shrinkToFit(deltas_[row]->position().x - scores_[row]->position().x);
+        deltas_[row]->shrinkToFit(frame.right() - deltas_[row]->position().x);
+    }
 }
 
 ScoresSprite::Column ScoresSprite::addColumn(float fontScale, engine::Point offset) {

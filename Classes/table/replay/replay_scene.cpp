@@ -53,7 +53,9 @@ std::shared_ptr<ToggleSprite> ReplayScene::addButton(std::string_view key, float
     const table::TableLayout& layout = tableLayer_->layout();
     auto button = tableLayer_->add<ToggleSprite>(key, layout.scale());
     button->setAnchor({0.5f, 1});
-    button->setPosition(layout.besideCentre(3.75f, up));
+    // Just clear of three rows of discards; a fourth lies on top.
+    button->setPosition(layout.besideCentre(3.83f, up));
+    button->setLocalZ(-1);
     return button;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/catalogue.h"
 #include "base/files.h"
 #include "table/replay/replay_scene.h"
 
@@ -18,6 +19,7 @@ SelectReplay::SelectReplay(Protocol protocol, TableMenus& menus) {
     const auto open = [protocol, &menus, files = std::move(files)](std::size_t index) {
         engine::stage().replaceScene(ReplayScene::createScene(files[index], protocol, menus));
     };
+    look::addTitle(*this, base::tr("Load Log"));
     look::addChoiceList(*this, 0.4f * engine::kVisibleSize.width, std::move(names), open);
     look::addTextButton(*this, "OK", [protocol, &menus] { menus.openGameMenu(protocol); });
 }

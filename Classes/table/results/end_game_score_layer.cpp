@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/trace.h"
+#include "engine/canvas.h"
 #include "table/kit/ad_request.h"
 #include "table/model/final_ranking.h"
 
@@ -15,6 +16,28 @@ constexpr float kFirstRowY = kVisibleSize.height * 0.92f;
 constexpr float kRowPitch = kVisibleSize.height * 0.12f;
 constexpr float kNameX = kVisibleSize.width / 2 - 400;
 constexpr float kScoreX = kVisibleSize.width / 2 + 400;
+constexpr engine::Size kRowSize{1200, 104};
+// Gold, silver, bronze and lead.
+constexpr std::array<engine::Color, table::kSeats> kMedals{
+    {{232, 190, 72}, {198, 205, 212}, {186, 118, 68}, {84, 104, 106}}};
+
+void addMedal(engine::Node& panel, engine::Point centre, engine::Color metal) {
+    const auto medal = panel.add<engine::Canvas>();
+    medal->addDot(centre, 36, metal);
+    medal->addDot(centre, 29, engine::kBlack.withAlpha(70));
+    medal->addDot(centre, 25, metal);
+}
+
+void addRow(engine::Node& panel, int place, const table::Standing& standing) {
+    const float y = kFirstRowY - place * kRowPitch;
+    const auto addText = [&](std::string_view text, float x) {
+        return look::addLabel(panel, text, kFontSize, {x, y}, {0, 0.5f}, look::kSettingsText);
+    };
+    look::addFrame(panel, {engine::Point{kVisibleSize.width / 2, y} - kRowSize.center(), kRowSize});
+    addMedal(panel, {kNameX - 100, y}, kMedals[place]);
+    addText(standing.name, kNameX)->shrinkToFit(kScoreX - kNameX - kFontSize);
+    addText(fmt::format("{:+.1f}", static_cast<double>(standing.end_score)), kScoreX);
+}
 
 }  // namespace
 
@@ -32,7 +55,8 @@ EndGameScoreLayer::EndGameScoreLayer(const table::TableState& table, const Resul
       close_client_(std::move(closeClient)),
       ad_(attemptLoadAdCounter_, [this] { leave(); }) {
     ad_.firebaseAdMobInit(ad_units::kGameEnd, 0);
-    addRanking(table);
+    const auto ranking = table::finalRanking(table);
+    for (int place = 0; place < table::kSeats; ++place) addRow(*this, place, ranking[place]);
     const auto close = [this] { menuCloseCallback(); };
     addTimer(*this, context, *look::addTextButton(*this, "OK", close), close);
     startUpdates();
@@ -40,19 +64,6 @@ EndGameScoreLayer::EndGameScoreLayer(const table::TableState& table, const Resul
 
 void EndGameScoreLayer::update(float /*seconds*/) {
     ad_.firebaseInterstitialLoad();
-}
-
-void EndGameScoreLayer::addRanking(const table::TableState& table) {
-    float y = kFirstRowY;
-    const auto addText = [&](std::string_view text, float x) {
-        return look::addLabel(*this, text, kFontSize, {x, y}, {0, 0.5f}, look::kSettingsText);
-    };
-    for (const auto& [name, endScore] : table::finalRanking(table)) {
-        addBoard(*this, {{kNameX - 200, y - 60}, {1200, 120}});
-        addText(name, kNameX)->shrinkToFit(kScoreX - kNameX - kFontSize);
-        addText(fmt::format("{:+.1f}", static_cast<double>(endScore)), kScoreX);
-        y -= kRowPitch;
-    }
 }
 
 void EndGameScoreLayer::menuCloseCallback() {

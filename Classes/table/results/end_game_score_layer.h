@@ -20,7 +20,6 @@ public:
 
 private:
     void update(float seconds) override;
-    void addRanking(const table::TableState& table);
     void menuCloseCallback();
     void leave();
 

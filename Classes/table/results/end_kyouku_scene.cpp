@@ -27,6 +27,8 @@ namespace {
 constexpr float kYakuRowHeight = 60;
 constexpr std::size_t kYakuRowsInView = 5;
 constexpr int kListWidth = static_cast<int>(kVisibleSize.width * 0.4f);
+constexpr float kYakuMargin = 24;
+constexpr float kHanColumn = kListWidth - 132;
 constexpr engine::Point kTopMiddle{0.5f, 1};
 
 // A draw has no yaku, and is laid out as if it had a full list.
@@ -105,7 +107,7 @@ void EndKyoukuScene::addYakuList() {
         base::trace("{} The cell of touched", index);
     });
     list->reload(result_.event.yakus->size());
-    addBoard(*this, list->boundingBox());
+    look::addFrame(*this, list->boundingBox());
     // After a second to read the first rows, a long list moves on to its last ones.
     scheduleOnce("UpdateTimer", 1, [list] { list->scrollTo(list->maxScroll(), 1); });
 }
@@ -115,11 +117,11 @@ void EndKyoukuScene::addYaku(std::size_t index, Node& row) const {
     const auto addText = [&row](std::string_view text, float x, float anchorX) {
         return look::addLabel(row, text, 32 * kScale, {x, kYakuRowHeight / 2}, {anchorX, 0.5f});
     };
-    addText(base::tr(yaku.at(0)), 10, 0)->shrinkToFit(kListWidth - 190);
+    addText(base::tr(yaku.at(0)), kYakuMargin, 0)->shrinkToFit(kHanColumn - 4 * kYakuMargin);
     if (isYakuman()) return;
     // Aligned on the right, so that ten dora do not run into the unit.
-    addText(yaku.at(1), kListWidth - 120, 1);
-    addText(base::tr("Han"), kListWidth - 108, 0);
+    addText(yaku.at(1), kHanColumn, 1)->shrinkToFit(2.5f * kYakuMargin);
+    addText(base::tr("Han"), kHanColumn + kYakuMargin / 2, 0);
 }
 
 void EndKyoukuScene::setDraw() {
@@ -148,7 +150,8 @@ void EndKyoukuScene::setHoraSprite(float rows) {
 
 void EndKyoukuScene::setScoresSprite(float rows) {
     const mahjong::Action& event = result_.event;
-    const auto panel = add<ScoresSprite>("players_scores880_220_op0.png", kScale);
+    // At full size, the lowest frame under a long yaku list would touch the edge of the screen.
+    const auto panel = add<ScoresSprite>("players_scores880_220_op0.png", 0.94f * kScale);
     for (int row = 0; row < kSeats; ++row) {
         const int seat = (result_.own_seat + row) % kSeats;
         const mahjong::Pai wind = mahjong::Pais::FONPAIS()[table::seatsAfter(seat, result_.oya)];

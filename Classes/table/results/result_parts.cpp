@@ -12,9 +12,3 @@ void addTimer(engine::Node& screen, const ResultContext& context, const engine::
         timerClose();
     });
 }
-
-void addBoard(engine::Node& screen, engine::Rect area) {
-    const auto board = screen.add<engine::ColorRect>(area.size, engine::kBlack.withAlpha(70));
-    board->setPosition(area.center());
-    board->setLocalZ(-1);
-}

@@ -15,6 +15,3 @@ struct ResultContext {
 // button calls `timerClose` when it runs out, and every second after that.
 void addTimer(engine::Node& screen, const ResultContext& context, const engine::Node& okButton,
               look::Action timerClose);
-
-// A darker patch of cloth that sets a group of results apart.
-void addBoard(engine::Node& screen, engine::Rect area);

@@ -99,6 +99,26 @@ TEST(DamagedLog, WhatCanBeReadIsPlayedAndThenTheTableStaysAsItIs) {
     }
 }
 
+TEST(DamagedLog, OutlandishTextsAreStillDrawn) {
+    const std::string endless(50'000, 'W');
+    Action start = startGame();
+    start.names = {endless, "🀄", "", "a\nb"};
+    Action win = hora(1, 0, "W");
+    win.yakus->resize(10'000, {"dora", "1"});
+    win.yakus->front() = {endless, endless};
+    Viewer viewer;
+    viewer.open(writeLog(linesOf({start, startKyoku({}), win, of("end_kyoku").build(),
+                                  of("end_game").scores(*win.scores).build()})));
+    viewer.tap(3);
+    viewer.screen.step(1);
+    ASSERT_TRUE(viewer.screen.running<EndKyoukuScene>());
+    viewer.screen.capture();
+    viewer.settle();
+    viewer.tap();
+    viewer.screen.capture();
+    EXPECT_EQ(viewer.state().stage, table::Stage::GameOver);
+}
+
 class Vandal {
 public:
     explicit Vandal(unsigned seed) : random_(seed) {}

@@ -151,8 +151,8 @@ TEST(ReplayList, ListsTheLogsOldestFirstAndDeletesOnlyEmptyOnes) {
         writeBytes("", empty);
     }
     viewer.screen.show(SelectReplay::createScene(Protocol::UDS, viewer.menus));
-    EXPECT_THAT(viewer.screen.texts(),
-                ElementsAre("2023-12-31-235959_training.mjson", "2024-01-02-090000.mjson", "OK"));
+    EXPECT_THAT(viewer.screen.texts(), ElementsAre("Load Log", "2023-12-31-235959_training.mjson",
+                                                   "2024-01-02-090000.mjson", "OK"));
     EXPECT_FALSE(fs::exists("local/empty.mjson"));
     EXPECT_EQ(std::distance(fs::directory_iterator("local"), {}), 5);
 
@@ -167,7 +167,7 @@ TEST(ReplayList, IsEmptyWithoutAFolderAndOkLeadsBack) {
     writeBytes("in the way", "local");
     for (const Protocol protocol : {Protocol::TCP, Protocol::UDS}) {
         viewer.screen.show(SelectReplay::createScene(protocol, viewer.menus));
-        EXPECT_THAT(viewer.screen.texts(), ElementsAre("OK"));
+        EXPECT_THAT(viewer.screen.texts(), ElementsAre("Load Log", "OK"));
         viewer.screen.tap("OK");
     }
     EXPECT_THAT(viewer.menus.opened, ElementsAre("network", "local"));
