@@ -17,15 +17,36 @@ using mahjong::Pai;
 using table::kSeats;
 using table::Tiles;
 
-constexpr std::array kInvitingHands = {
-    "2m 3m 4m 6m 7m 8m 3p 4p 5p 6s 7s 2s 2s",  // a win or riichi
-    "1m 1m 1m 9p 9p 9p N N N 4s 5s 5sr 6s",    // kans, and calls with a red five
-    "1p 1p 1p 1p 9s 9s 9m 9m W W 4m 5m 5mr",   // a closed kan, and pons to add to
+// The user's hand, and tiles that it could use, which come among the first draws of any seat.
+struct Invitation {
+    const char* hand;
+    const char* early;
 };
 
-mahjong::Wall wallDealing(const Tiles& hand, int seat, bool aka, std::mt19937& random) {
+constexpr std::array<Invitation, 4> kInvitations = {{
+    // Riichi and a win.
+    {"2m 3m 4m 6m 7m 8m 3p 4p 5p 6s 7s 2s 2s", "8s 8s 8s 5s"},
+    // An open kan, or a pon and then the added kan.
+    {"S S S W W W N N N 1m 9m 5p 1s", "S W N"},
+    // Chi.
+    {"2m 3m 7m 8m 2p 3p 7p 8p 2s 3s 7s 8s N", "1m 9m 1p 9p 1s 9s"},
+    // A choice of closed kans, one with a red five.
+    {"1p 1p 1p 1p 5m 5m 5m 5mr 9m 9p 1s W N", ""},
+}};
+
+mahjong::Wall invitingWall(const Invitation& invitation, int seat, bool aka, std::mt19937& random) {
+    constexpr int kEarlyDraws = 20;
+    const Tiles hand = Pai::strToPais(invitation.hand);
+    const Tiles early = Pai::strToPais(invitation.early);
     mahjong::Wall wall = mahjong::shuffled_wall(aka, random);
-    for (const Pai& pai : hand) wall.erase(std::ranges::find(wall, pai));
+    for (const Tiles& tiles : {hand, early}) {
+        for (const Pai& pai : tiles) wall.erase(std::ranges::find(wall, pai));
+    }
+    // The wall is used from its end, so the draws are its first tiles, backwards.
+    const auto firstDraws = wall.insert(wall.begin() + table::kLiveWallTiles - early.size(),
+                                        early.begin(), early.end()) +
+                            early.size();
+    std::shuffle(firstDraws - kEarlyDraws, firstDraws, random);
     wall.insert(wall.end() - mahjong::DEAD_WALL_SIZE - seat * mahjong::HAND_SIZE, hand.begin(),
                 hand.end());
     return wall;
@@ -106,9 +127,9 @@ void HostedGame::arrange(mahjong::ServerSettings& settings, unsigned seed) {
         std::ranges::sort(players, {}, &mahjong::Player::name);
         std::swap(players[0], players[userSeat]);
     };
-    settings.dealing.next_wall = [userSeat, random = std::mt19937(seed)](bool aka) mutable {
-        const Tiles hand = Pai::strToPais(kInvitingHands[random() % kInvitingHands.size()]);
-        return wallDealing(hand, userSeat, aka, random);
+    settings.dealing.next_wall = [userSeat, next = seed,
+                                  random = std::mt19937(seed)](bool aka) mutable {
+        return invitingWall(kInvitations[next++ % kInvitations.size()], userSeat, aka, random);
     };
     settings.observer = [userSeat, referee = referee_](const mahjong::Game& game, const Action&) {
         const std::lock_guard lock(referee->mutex);

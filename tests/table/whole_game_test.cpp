@@ -48,9 +48,8 @@ TEST(WholeGame, LocalGamesReachEveryButtonAndEveryKindOfCall) {
     std::set<std::string> missing = {"own reach", "own chi",   "own pon",  "own daiminkan",
                                      "own ankan", "own kakan", "own hora", "ryukyoku"};
     player.wantsCall = [&](Alternatives button) {
-        if (button == Alternatives::OwnKan || !player.pressed.contains(button)) return true;
-        if (button == Alternatives::Pon && missing.contains("own kakan")) return true;
-        return player.redFivesChosen == 0 || missing.contains("own daiminkan");
+        if (button == Alternatives::OpenKan) return missing.contains("own daiminkan");
+        return button != Alternatives::Chi || missing.contains("own chi");
     };
     const auto allReached = [&] {
         return missing.empty() && player.pressed.size() == 8 && player.redFivesChosen > 0;
