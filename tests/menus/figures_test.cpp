@@ -37,6 +37,22 @@ TEST(StatisticsRows, ACountOverNothingIsEmptyAndNotInfinite) {
                 ElementsAre("", "(1)", "", "(2)"));
 }
 
+TEST(StatisticsRows, TheRareCountsEachHaveTheirRow) {
+    Statistics record;
+    record.kyouku_count_ = {60, 40};
+    record.winning_kyoku_count_ = {4};
+    record.damaten_tsumo_count_ = {2};
+    record.damaten_ron_count_ = {3};
+    record.daiminkan_count_ = {5};
+    record.kakan_count_ = {6};
+    record.ankan_count_ = {7};
+    record.yakus_count_ = {{{"dora", 10}, {"akadora", 9}}};
+    const StatisticsRows rows = assemblyStatRows(Totals(record));
+    const std::pair<int, const char*> expected[] = {{19, "40.00%"}, {20, "60.00%"}, {38, "2.50"},
+                                                    {44, "5.00%"},  {45, "6.00%"},  {46, "7.00%"}};
+    for (const auto& [row, value] : expected) EXPECT_EQ(rows[row].value, value) << rows[row].key;
+}
+
 TEST(StatisticsRows, AStoredPlaceOutOfRangeCountsAsAGameOnly) {
     Statistics record;
     record.ranks_ = {1, 1, 2, 4, 7};

@@ -1,5 +1,5 @@
 // What the statistics screens show after real games, against figures counted here from the games'
-// logs alone. VANTOREL_GAMES sets the number of games.
+// logs alone. VANTOREL_GAMES asks for that many games against the neural players.
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -216,7 +216,9 @@ protected:
 
 TEST_F(LoggedGames, EveryFigureOfEveryPlayerAgreesWithTheLogs) {
     const char* const games = std::getenv("VANTOREL_GAMES");
-    const auto logs = support::playLocalGames("Aki", games ? std::stoi(games) : 8);
+    const auto logs =
+        games ? support::playLocalGames("Aki", std::stoi(games), support::Opponents::Neural)
+              : support::playLocalGames("Aki", 8);
 
     driver.show(SelectPlayer::createScene(Protocol::UDS));
     for (const std::string name : {"Aki", "SUO1", "SUO2", "SUO3"}) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <list>
 #include <random>
 #include <stdexcept>
 #include <thread>
 
+#include "SUO/clients/suo_clients.h"
 #include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
@@ -20,20 +20,27 @@ namespace {
 
 using namespace mahjong;
 
-void playGame(const std::string& ownName, const Dealing& dealing) {
+std::unique_ptr<net::ComputerClient> siskinCalled(const std::string& name) {
+    const auto player = std::make_shared<Siskin>(name, net::kDefaultRoom, "");
+    return std::make_unique<net::ComputerClient>(net::ComputerClient::local_game(),
+                                                 std::bind_front(&Siskin::respond, player));
+}
+
+void playGame(const std::string& ownName, Opponents opponents, const Dealing& dealing) {
     const auto server = UDSActiveGameServer::create(base::writableFolder() / net::kLocalSocketName,
                                                     {.write_replays = 1, .dealing = dealing});
     std::optional<bool> finished;
     server->on_game_over([&finished](bool played) { finished = played; });
     server->start();
 
-    std::list<net::ComputerClient> clients;
-    for (const std::string name : {ownName.c_str(), "SUO1", "SUO2", "SUO3"}) {
-        const auto player = std::make_shared<Siskin>(name, net::kDefaultRoom, "");
-        clients.emplace_back(net::ComputerClient::local_game(),
-                             std::bind_front(&Siskin::respond, player));
-        clients.back().connect();
+    std::vector<std::unique_ptr<net::ComputerClient>> clients;
+    clients.push_back(siskinCalled(ownName));
+    for (const char* name : {"SUO1", "SUO2", "SUO3"}) {
+        clients.push_back(opponents == Opponents::Neural
+                              ? std::make_unique<UDSSuo>(name, net::kDefaultRoom)
+                              : siskinCalled(name));
     }
+    for (const auto& client : clients) client->connect();
     while (!finished) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
         base::runPostedFunctions();
@@ -53,7 +60,7 @@ GameLog takeLog() {
 
 }  // namespace
 
-std::vector<GameLog> playLocalGames(const std::string& name, int count) {
+std::vector<GameLog> playLocalGames(const std::string& name, int count, Opponents opponents) {
     SQLiteManager::getInstance()->insertPlayersData(name, PlayerKind::Self, kInitialRating, 0,
                                                     false);
     std::mt19937_64 random(7);
@@ -67,7 +74,7 @@ std::vector<GameLog> playLocalGames(const std::string& name, int count) {
 
     std::vector<GameLog> logs;
     for (int game = 0; game < count; ++game) {
-        playGame(name, dealing);
+        playGame(name, opponents, dealing);
         logs.push_back(takeLog());
     }
     return logs;

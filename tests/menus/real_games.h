@@ -10,8 +10,12 @@ namespace support {
 
 using GameLog = std::vector<mahjong::Action>;
 
-// `name` becomes the own player and meets the three local opponents; Siskin decides for all four.
+// The quick ones are Siskin under the names of the neural ones, who play a wider game.
+enum class Opponents { Quick, Neural };
+
+// `name` becomes the own player and, played by Siskin, meets the three local opponents.
 // The walls are the same at every call. Returns what the games' log files held.
-std::vector<GameLog> playLocalGames(const std::string& name, int count);
+std::vector<GameLog> playLocalGames(const std::string& name, int count,
+                                    Opponents opponents = Opponents::Quick);
 
 }  // namespace support
