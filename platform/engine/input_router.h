@@ -20,6 +20,8 @@ public:
     void touchMoved(const Touch& touch);
     void touchEnded(const Touch& touch);
     void cancelTouches();
+    // Without telling the nodes that claimed them.
+    void forgetTouches() { contacts_.clear(); }
     void wheelTurned(Point location, float notches);
     void backKeyReleased();
     void textEdited(const TextEvent& event);

@@ -81,6 +81,7 @@ bool Stage::changeScenes() {
 }
 
 void Stage::clear() {
+    input_.forgetTouches();
     overlay_->removeAllChildren();
     do {
         std::exchange(nextScenes(), {});

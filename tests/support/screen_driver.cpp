@@ -3,11 +3,25 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 #include <thread>
 
 #include "engine/viewport.h"
 #include "engine/window.h"
+
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver never frees what its statics hold. Left loaded it still holds them at exit, and the
+// leak check can stay on for everything else.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
+#ifdef __SANITIZE_THREAD__
+// The software renderer's threads and their locks are not built for the sanitizer.
+[[maybe_unused]] static const int singleThreadedRenderer = setenv("LP_NUM_THREADS", "0", true);
+#endif
 
 namespace support {
 namespace {
