@@ -1,13 +1,7 @@
-// The cost of a frame on a crowded table, and the memory over ten games.
+// The cost of a frame on a crowded table.
 #include <benchmark/benchmark.h>
-#include <fmt/format.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "engine/painter.h"
-#include "support/tapping_player.h"
-#include "table/hosted_game.h"
 #include "table/late_hand.h"
 #include "table/scripted_table.h"
 
@@ -31,44 +25,28 @@ void LateHandFrame(benchmark::State& state) {
 }
 BENCHMARK(LateHandFrame)->Unit(benchmark::kMillisecond);
 
-// The same frame rasterised at 1280 by 720 and read back, which a window would not have to do. The
-// CPU time is that of all threads, the software renderer's included.
+// The same frame rasterised at 1280 by 720 and read back, which a window would not have to do. Only
+// what changes is drawn again: one blinking tile, as in play, or at worst the whole screen. The CPU
+// time is that of all threads, the software renderer's included.
 void LateHandRendered(benchmark::State& state) {
     support::ScriptedTable table;
     playToLateHand(table);
+    const std::shared_ptr<engine::Sprite> changing =
+        state.range(0) ? table.screen.findSprite("MahjongTable.png")
+                       : table.scene().view().kawa(1).sprites().back();
     table.screen.capture();
     for (auto _ : state) {
+        changing->setColor(changing->color() == engine::kWhite ? engine::kRed : engine::kWhite);
         table.screen.step(0);
         benchmark::DoNotOptimize(table.screen.capture());
     }
     state.counters["fps"] = benchmark::Counter(state.iterations(), benchmark::Counter::kIsRate);
 }
-BENCHMARK(LateHandRendered)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-
-double residentMegabytes() {
-    long total = 0;
-    long resident = 0;
-    std::ifstream("/proc/self/statm") >> total >> resident;
-    return resident * sysconf(_SC_PAGESIZE) / 1e6;
-}
-
-// Every 200th frame is rasterised, so that the renderer and its textures count.
-void MemoryOverTenGames(benchmark::State& state) {
-    support::setUpDatabase({.game_speed = 0});
-    support::ScreenDriver screen;
-    for (auto _ : state) {
-        for (int number = 1; number <= 10; ++number) {
-            const support::HostedGame game(screen, Protocol::UDS, number);
-            int frames = 0;
-            const bool over = support::TappingPlayer(screen).playUntil([&] {
-                if (++frames % 200 == 0) screen.capture();
-                return !game.table();
-            });
-            if (!over || !game.finished()) return state.SkipWithError("a game did not finish");
-            state.counters[fmt::format("MB_{:02}", number)] = residentMegabytes();
-        }
-    }
-}
-BENCHMARK(MemoryOverTenGames)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(LateHandRendered)
+    ->ArgName("whole_screen")
+    ->DenseRange(0, 1)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
