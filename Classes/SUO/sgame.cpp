@@ -1,14 +1,12 @@
 #include "SUO/sgame.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "base/trace.h"
+#include "game/game_end.h"
 
 namespace mahjong {
 namespace {
-
-constexpr int SCORE_TO_END_OVERTIME = 30000;
 
 template <auto... fields>
 Action only(const Action& message) {
@@ -102,10 +100,7 @@ std::vector<Pai> SGame::visiblePais(const Seat& viewer) const {
 }
 
 bool SGame::decide_last(Pai last_wind, const std::vector<int>& scores) const {
-    const Pai overtime = next_pai(last_wind);
-    return bakaze == next_pai(overtime) || std::ranges::any_of(scores, [&](int score) {
-               return score < 0 || (bakaze == overtime && score >= SCORE_TO_END_OVERTIME);
-           });
+    return scores_end_game(scores, bakaze.value(), last_wind);
 }
 
 }  // namespace mahjong

@@ -4,13 +4,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/game_end.h"
 #include "game/tile_lists.h"
 
 namespace mahjong {
 namespace {
-
-// The game goes into an extra round until somebody has this much.
-constexpr int WINNING_SCORE = 30000;
 
 std::vector<Pai> take_last(std::vector<Pai>& tiles, int count) {
     std::vector<Pai> taken(tiles.end() - count, tiles.end());
@@ -49,12 +47,12 @@ void ActiveGame::play_kyoku() {
     do_action(deal());
     current_actor = oya;
     while (!mota()) {
+        // After a call the current actor is the caller, so the seats in between lose their turn.
+        current_actor = (current_actor + 1) % SEAT_COUNT;
         if (yama.empty()) {
             process_fanpai();
             break;
         }
-        // After a call the current actor is the caller, so the seats in between lose their turn.
-        current_actor = (current_actor + 1) % SEAT_COUNT;
     }
     do_action(Action::Builder().type("end_kyoku").build());
 }
@@ -90,17 +88,12 @@ void ActiveGame::update_oya(bool renchan, bool count_honba) {
 }
 
 bool ActiveGame::decide_last(const Pai& last_wind, bool renchan) const {
-    const auto order = ranking();
-    const Seat& leader = seat(order.front());
-    const Pai extra_wind = next_pai(last_wind);
-    if (seat(order.back()).score < 0) return true;
-    if (next_.bakaze == next_pai(extra_wind)) return true;
-    if (leader.score < WINNING_SCORE) return false;
-    if (next_.bakaze == extra_wind) return true;
+    const std::vector<int> scores = get_scores(std::vector<int>(SEAT_COUNT));
+    if (scores_end_game(scores, next_.bakaze, last_wind)) return true;
     // The last dealer stops rather than deal again from the top. It ranks behind any equal score.
     constexpr int LAST_DEALER = SEAT_COUNT - 1;
     return next_.bakaze == last_wind && renchan && next_.oya == LAST_DEALER &&
-           leader.id == LAST_DEALER;
+           ranking().front() == LAST_DEALER && scores[LAST_DEALER] >= WINNING_SCORE;
 }
 
 std::vector<int> ActiveGame::get_final_scores() const {

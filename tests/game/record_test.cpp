@@ -83,4 +83,11 @@ TEST(Trace, ShowsEachEventWithTheBoard) {
     EXPECT_THAT(trace.text(), HasSubstr("server <- player 3\t{\"type\":\"none\"}\n"));
 }
 
+TEST(Trace, MarksTheSeatThatFindsTheWallEmpty) {
+    ScriptedGame table({WallScript{}}, {});
+    table.game->play();
+    // Seat 1 had the last of the 70 draws.
+    EXPECT_THAT(table.game->render_board(), HasSubstr("*[2] tehai"));
+}
+
 }  // namespace
