@@ -24,23 +24,12 @@ std::vector<Pai> Seat::possible_dahais(const TableState& table) const {
     return possible_dahais(table.current_action, tehais);
 }
 
-// Swap calling: no tile that would make a set with the two consumed ones may be discarded.
 std::vector<Pai> Seat::kuikae_dahais(const Action& action, const std::vector<Pai>& hand) const {
     const ActionType type = type_of(action);
     if (action.actor != id || (type != ActionType::Chi && type != ActionType::Pon)) return {};
 
-    const std::vector<Pai> consumed = sorted(action.consumed.value());
-    const Pai& base = consumed.at(0);
-    const bool open_ended = consumed.at(1).number == base.number + 1;
-    const auto completes_set = [&](int offset) {
-        if (type == ActionType::Pon) return offset == 0;
-        return open_ended ? offset == -1 || offset == 2 : offset == 1;
-    };
-
     std::vector<Pai> tiles = distinct(hand);
-    std::erase_if(tiles, [&](const Pai& pai) {
-        return pai.type != base.type || !completes_set(pai.number - base.number);
-    });
+    std::erase_if(tiles, [&](const Pai& pai) { return !is_kuikae(action.consumed.value(), pai); });
     return tiles;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/furo.h"
@@ -38,6 +39,16 @@ inline int count_kind(const std::vector<Pai>& tiles, int kind) {
 // By kind: a red five extends a pon of plain fives, and the reverse.
 inline bool is_pon_of(const Furo& furo, const Pai& pai) {
     return furo.type == "pon" && furo.pai.value().id == pai.id;
+}
+
+// Whether `discard` would make a set with the two tiles that a chi or pon has just used. Swapping a
+// tile for the called one in that way is forbidden.
+inline bool is_kuikae(const std::vector<Pai>& consumed, const Pai& discard) {
+    std::array set = {consumed.at(0), consumed.at(1), discard};
+    std::ranges::sort(set, Pai::comparer);
+    const auto [low, middle, high] = set;
+    const int step = middle.number - low.number;
+    return low.type == high.type && step <= 1 && high.number - middle.number == step;
 }
 
 }  // namespace mahjong

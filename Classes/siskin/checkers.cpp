@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/shanten.h"
+#include "game/tile_lists.h"
 
 namespace mahjong {
 namespace {
@@ -33,6 +34,10 @@ bool FuritenChecker::check(const Tehai& tehai) const {
 
 void FuritenChecker::dahai(const Action& message) {
     if (is_own(message) || own_reach->check()) furiten_pais.push_back(message.pai.value());
+}
+
+bool KuikaeChecker::check(Pai pai) const {
+    return consumed && is_kuikae(*consumed, pai);
 }
 
 }  // namespace mahjong

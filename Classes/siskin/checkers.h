@@ -40,7 +40,7 @@ private:
 class KuikaeChecker : public Component<KuikaeChecker> {
 public:
     // Whether the latest call forbids this discard.
-    bool check(Pai pai) const { return consumed && is_kuikae(*consumed, pai); }
+    bool check(Pai pai) const;
 
 private:
     void pon(const Action& message) override { consumed = message.consumed.value(); }

@@ -22,8 +22,8 @@ private:
     int ways_to_wait(Pai pai, const KindSet& safe) const;
     int unseen(Pai pai) const { return pai.is_hidden() ? 0 : pai_count->counts[pai.id]; }
 
-    std::array<KindSet, SEAT_COUNT>
-        anpais{};  // what each seat could not win on without being furiten
+    // What each seat could not win on without being furiten.
+    std::array<KindSet, SEAT_COUNT> anpais{};
     std::bitset<SEAT_COUNT> reach_flags;
     std::shared_ptr<PaiCount> pai_count = add_component(PaiCount());
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <string_view>
+#include <utility>
 
 #include "base/trace.h"
 #include "core/shanten.h"
@@ -36,51 +38,88 @@ int SiskinHeuristics::pai_point(Pai pai, const Yakuhai& yakuhai, const Dora& dor
 
 Siskin::Siskin(std::string name, std::string room, std::filesystem::path stats_file)
     : name(std::move(name)), room(std::move(room)) {
-    table.add_component(SiskinStats(std::move(stats_file)));
+    add_component(SiskinStats(std::move(stats_file)));
 }
 
 Action Siskin::respond(const Action& message) {
-    table.receive(message);
-    if (message.is("hello")) return shello();
-
-    const bool own = message.actor == table.id;
-    if (message.is("tsumo") && own) return stsumo(message);
-    if (message.is("dahai") && !own) return sdahai(message);
-    if (message.is("reach") && own) return reach_dahai;
-    if ((message.is("pon") || message.is("chi")) && own) return discard(std::nullopt);
+    using Handler = Action (Siskin::*)(const Action&);
+    // The commonest first.
+    static constexpr std::pair<std::string_view, Handler> handlers[] = {
+        {"tsumo", &Siskin::stsumo},
+        {"dahai", &Siskin::sdahai},
+        {"pon", &Siskin::spon},
+        {"chi", &Siskin::schi},
+        {"reach", &Siskin::sreach},
+        {"reach_accepted", &Siskin::sreach_accepted},
+        {"start_kyoku", &Siskin::sstart_kyoku},
+        {"end_kyoku", &Siskin::send_kyoku},
+        {"hora", &Siskin::shora},
+        {"ryukyoku", &Siskin::sryukyoku},
+        {"dora", &Siskin::sdora},
+        {"ankan", &Siskin::sankan},
+        {"kakan", &Siskin::skakan},
+        {"daiminkan", &Siskin::sdaiminkan},
+        {"hello", &Siskin::shello},
+        {"start_game", &Siskin::sstart_game},
+    };
+    for (const auto& [type, handler] : handlers) {
+        if (message.is(type)) return (this->*handler)(message);
+    }
     return none_action();
 }
 
-Action Siskin::shello() const {
+Action Siskin::pass(const Action& message) {
+    receive(message);
+    return none_action();
+}
+
+Action Siskin::shello(const Action& message) {
+    receive(message);
     return Action::Builder().type("join").name(name).room(room).build();
 }
 
+Action Siskin::sreach(const Action& message) {
+    receive(message);
+    return is_own(message) ? reach_dahai : none_action();
+}
+
+Action Siskin::spon(const Action& message) {
+    receive(message);
+    return is_own(message) ? discard(std::nullopt) : none_action();
+}
+
 Action Siskin::stsumo(const Action& message) {
+    receive(message);
     const Pai pai = message.pai.value();
-    if (tehai->shanten(true, mask()) == -1 && can_agari(pai)) return hora_on(pai, table.id.value());
+    if (!is_own(message)) return none_action();
+    if (tehai->shanten(true, mask()) == -1 && can_agari(pai)) return hora_on(pai, id.value());
     return reach->check() ? dahai_of(pai, true) : discard(pai);
 }
 
-Action Siskin::sdahai(const Action& message) const {
+Action Siskin::sdahai(const Action& message) {
+    receive(message);
     const Pai pai = message.pai.value();
     const int discarder = message.actor.value();
+    if (is_own(message)) return none_action();
     if (can_ron(pai)) return hora_on(pai, discarder);
     if (reach->check() || yama->length == 0 || reach_others->check()) return none_action();
 
-    const int seat = table.id.value();
+    const int seat = id.value();
     const MeldDiscard call = what_to_call(pai, TableState::distance(seat, discarder) == 1);
-    if (!call.consumed) return none_action();
+    if (call.type == "none") return none_action();
+    if (call.type != "pon" && call.type != "chi")
+        throw "assertion: ai#dahai: naki_type is invalid.";
     return Action::Builder()
         .type(call.type)
         .actor(seat)
         .target(discarder)
         .pai(pai)
-        .consumed(*call.consumed)
+        .consumed(call.consumed.value())
         .build();
 }
 
 Action Siskin::discard(std::optional<Pai> drawn) {
-    const int seat = table.id.value();
+    const int seat = id.value();
     const Pai pai = what_to_discard();
     const int shanten = tehai->shanten_removed(pai, true, mask());
     if (base::tracing()) {
@@ -102,16 +141,11 @@ Action Siskin::discard(std::optional<Pai> drawn) {
 }
 
 Action Siskin::dahai_of(Pai pai, bool tsumogiri) const {
-    return Action::Builder()
-        .type("dahai")
-        .actor(table.id.value())
-        .pai(pai)
-        .tsumogiri(tsumogiri)
-        .build();
+    return Action::Builder().type("dahai").actor(id.value()).pai(pai).tsumogiri(tsumogiri).build();
 }
 
 Action Siskin::hora_on(Pai pai, int target) const {
-    return Action::Builder().type("hora").actor(table.id.value()).target(target).pai(pai).build();
+    return Action::Builder().type("hora").actor(id.value()).target(target).pai(pai).build();
 }
 
 Pai Siskin::what_to_discard() const {
@@ -167,11 +201,12 @@ SiskinEvalInfo Siskin::eval_meld_discard(const MeldDiscard& candidate) const {
 }
 
 bool Siskin::yakuari() const {
+    static const std::vector<Pai> honors = Pais::JIHAIS();
     const auto concealed = [&](Pai pai) {
-        return yakuhai->check(pai) && std::ranges::count(tehai->pais, pai) >= 3;
+        return std::ranges::count(tehai->pais, pai) >= 3 && yakuhai->check(pai);
     };
     const auto called = [&](const Action& meld) { return yakuhai->check(meld.consumed->at(0)); };
-    return std::ranges::any_of(tehai->pais, concealed) || std::ranges::any_of(furo->furos, called);
+    return std::ranges::any_of(honors, concealed) || std::ranges::any_of(furo->furos, called);
 }
 
 bool Siskin::tanyao(Pai pai) const {

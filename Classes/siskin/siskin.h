@@ -3,6 +3,7 @@
 // It never declares a kan, and takes only the wins whose yaku it sees: yakuhai, riichi, tanyao.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -35,19 +36,36 @@ int pai_point(Pai pai, const Yakuhai& yakuhai, const Dora& dora);
 
 }  // namespace SiskinHeuristics
 
-class Siskin {
+class Siskin : public Component<Siskin, UseEventComponent> {
 public:
     Siskin(std::string name, std::string room,
            std::filesystem::path stats_file = SiskinStats::DEFAULT_FILE);
 
-    // Follows a message of the own seat's and answers it; "none" where there is no choice.
+    // Runs the handler for the message's type; "none" for a type that has no handler.
     Action respond(const Action& message);
 
-private:
-    Action shello() const;
+    // Each handler shows its message to the components, and then answers it.
+    Action shello(const Action& message);
     Action stsumo(const Action& message);
-    Action sdahai(const Action& message) const;
+    Action sdahai(const Action& message);
+    Action sreach(const Action& message);
+    Action spon(const Action& message);
+    Action schi(const Action& message) { return spon(message); }
 
+    // These leave it no choice, as it robs no kan.
+    Action sstart_game(const Action& message) { return pass(message); }
+    Action sstart_kyoku(const Action& message) { return pass(message); }
+    Action sreach_accepted(const Action& message) { return pass(message); }
+    Action sdaiminkan(const Action& message) { return pass(message); }
+    Action sankan(const Action& message) { return pass(message); }
+    Action skakan(const Action& message) { return pass(message); }
+    Action sdora(const Action& message) { return pass(message); }
+    Action shora(const Action& message) { return pass(message); }
+    Action sryukyoku(const Action& message) { return pass(message); }
+    Action send_kyoku(const Action& message) { return pass(message); }
+
+private:
+    Action pass(const Action& message);
     Action discard(std::optional<Pai> drawn);
     Action dahai_of(Pai pai, bool tsumogiri) const;
     Action hora_on(Pai pai, int target) const;
@@ -69,22 +87,20 @@ private:
     std::string room;
     Action reach_dahai;  // chosen with the declaration, sent once the table has heard of that
 
-    class Components : public Component<Components, UseEventComponent> {
-    } table;
-    std::shared_ptr<Tehai> tehai = table.add_component(Tehai());
-    std::shared_ptr<Score> score = table.add_component(Score());
-    std::shared_ptr<Yama> yama = table.add_component(Yama());
-    std::shared_ptr<FuritenChecker> furiten_checker = table.add_component(FuritenChecker());
-    std::shared_ptr<DojunChecker> dojun_checker = table.add_component(DojunChecker());
-    std::shared_ptr<PaiCount> pai_count = table.add_component(PaiCount());
-    std::shared_ptr<Yakuhai> yakuhai = table.add_component(Yakuhai());
-    std::shared_ptr<Reach> reach = table.add_component(Reach());
-    std::shared_ptr<Dora> dora = table.add_component(Dora());
-    std::shared_ptr<CFuro> furo = table.add_component(CFuro());
-    std::shared_ptr<SiskinRiskEstimate> risk_estimate = table.add_component(SiskinRiskEstimate());
-    std::shared_ptr<ReachOthers> reach_others = table.add_component(ReachOthers());
-    std::shared_ptr<Progress> progress = table.add_component(Progress());
-    std::shared_ptr<KuikaeChecker> kuikae_checker = table.add_component(KuikaeChecker());
+    std::shared_ptr<Tehai> tehai = add_component(Tehai());
+    std::shared_ptr<Score> score = add_component(Score());
+    std::shared_ptr<Yama> yama = add_component(Yama());
+    std::shared_ptr<FuritenChecker> furiten_checker = add_component(FuritenChecker());
+    std::shared_ptr<DojunChecker> dojun_checker = add_component(DojunChecker());
+    std::shared_ptr<PaiCount> pai_count = add_component(PaiCount());
+    std::shared_ptr<Yakuhai> yakuhai = add_component(Yakuhai());
+    std::shared_ptr<Reach> reach = add_component(Reach());
+    std::shared_ptr<Dora> dora = add_component(Dora());
+    std::shared_ptr<CFuro> furo = add_component(CFuro());
+    std::shared_ptr<SiskinRiskEstimate> risk_estimate = add_component(SiskinRiskEstimate());
+    std::shared_ptr<ReachOthers> reach_others = add_component(ReachOthers());
+    std::shared_ptr<Progress> progress = add_component(Progress());
+    std::shared_ptr<KuikaeChecker> kuikae_checker = add_component(KuikaeChecker());
 };
 
 }  // namespace mahjong

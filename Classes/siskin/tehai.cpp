@@ -14,15 +14,6 @@ bool counted(Pai pai, bool all) {
 
 }  // namespace
 
-bool is_kuikae(const std::vector<Pai>& consumed, Pai discard) {
-    if (consumed.size() < 2) return false;
-    std::array set = {consumed[0], consumed[1], discard};
-    std::ranges::sort(set, Pai::comparer);
-    const auto [low, middle, high] = set;
-    const int step = middle.number - low.number;
-    return low.type == high.type && step <= 1 && high.number - middle.number == step;
-}
-
 PaiCounts Tehai::count_array(bool all, std::span<const Pai> removed) const {
     PaiCounts counts{};
     for (const Pai pai : pais) counts.at(pai.id) += counted(pai, all);

@@ -20,10 +20,6 @@ constexpr bool is_simple(Pai pai) {
     return !pai.is_terminal_or_honor();
 }
 
-// Whether `discard` would make a set with the two tiles that a call has just used. Swapping a tile
-// for the called one in that way is forbidden.
-bool is_kuikae(const std::vector<Pai>& consumed, Pai discard);
-
 // In every query `all` false counts only the simples, for a hand whose one hope of a yaku is
 // tanyao, and `mask` names the hand forms as in Shanten::all.
 class Tehai : public Component<Tehai> {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/tile_lists.h"
+
 namespace mahjong {
 
 void CFuro::call(const Action& message) {
@@ -70,8 +72,9 @@ std::string Score::scoresToString() const {
 }
 
 int Yakuhai::count(Pai pai) const {
-    const bool dragon = pai == Pais::Haku || pai == Pais::Hatsu || pai == Pais::Chun;
-    return dragon + (bakaze && jikaze ? (pai == *bakaze) + (pai == *jikaze) : 0);
+    static const std::vector<Pai> dragons = Pais::SANGENPAIS();
+    return count_kind(dragons, pai.id) +
+           (bakaze && jikaze ? (pai == *bakaze) + (pai == *jikaze) : 0);
 }
 
 void Yakuhai::start_kyoku(const Action& message) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "support/trace_capture.h"
 
 namespace mahjong {
 namespace {
@@ -87,6 +88,22 @@ TEST(Siskin, Decides) {
         {"an unknown message", READY_TANYAO, {Builder().type("replacement").build()}, NONE},
         {"tsumo", READY_TANYAO, {tsumo(OWN, "6m")}, hora(OWN, "6m")},
         {"ron", READY_TANYAO, {dahai(ACROSS, "6m")}, hora(ACROSS, "6m")},
+        {"a concealed triplet of its wind is a yaku",
+         "1m 2m 3m 4p 5p 6p 9s 9s S S S 7m 9m",
+         {dahai(ACROSS, "8m")},
+         hora(ACROSS, "8m")},
+        {"of another wind it is not",
+         "1m 2m 3m 4p 5p 6p 9s 9s W W W 7m 9m",
+         {dahai(ACROSS, "8m")},
+         NONE},
+        {"pon of a dragon, in a hand of simples",
+         "2m 3m 4m 4p 5p 6p 2s 2s F F 6m 7m 9s",
+         {dahai(ACROSS, "F")},
+         call("pon", ACROSS, "F", "F F")},
+        {"robs no kan",
+         READY_TANYAO,
+         {call("kakan", ACROSS, "6m", "6m 6m 6m").merge(Builder().actor(ACROSS).build())},
+         NONE},
         {"sees no yaku", READY_NO_YAKU, {dahai(ACROSS, "8m")}, NONE},
         {"riichi is a yaku",
          READY_NO_YAKU,
@@ -139,6 +156,27 @@ TEST(Siskin, Decides) {
     for (const auto& [why, hand, events, answer] : cases) {
         EXPECT_EQ(last_answer(dealt(hand, events)), answer) << why;
     }
+}
+
+TEST(Siskin, RefusesAMessageThatLacksAFieldEvenOfAnotherSeat) {
+    for (const char* message :
+         {R"({"type":"start_game"})", R"({"type":"tsumo","actor":2})", R"({"type":"reach"})",
+          R"({"type":"dahai","actor":2})", R"({"type":"dahai","pai":"E"})"}) {
+        EXPECT_THROW(last_answer(dealt(READY_TANYAO, {Action::from_json(message)})),
+                     std::bad_optional_access)
+            << message;
+    }
+}
+
+TEST(Siskin, TracesWhatItWeighs) {
+    const support::TraceCapture trace;
+    last_answer(dealt(READY_NO_YAKU, {dahai(ACROSS, "8m"), tsumo(OWN, "C")}));
+    const std::string no_yaku = "yakuari = false\nreach   = false\ntanyao  = false\n";
+    EXPECT_EQ(trace.text(), "shanten_added = -1\n" + no_yaku +
+                                "can_agari = false\nfuriten = false\ndojun = false\n" + no_yaku +
+                                "tehai: = " + READY_NO_YAKU +
+                                " C \nselected_pai = C\nshanten = 0\n"
+                                "@id = 1\n@furo.empty? = true\n@yama.length = 69\n");
 }
 
 TEST(Tehai, OffersNoSwapCallAndNeverSpendsARedFive) {
