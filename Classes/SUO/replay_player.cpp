@@ -109,11 +109,17 @@ private:
         return count_kind(pais, static_cast<int>(argmax(ask(NNType::Dahai, &candidate)))) > 0;
     }
 
-    // The legal discards are sorted, so a plain five goes before its red twin.
     Pai network_discard() {
         game_.dahai_scores = ask(NNType::Dahai);
         const std::vector<Pai> legal = seat_.possible_dahais(game_);
-        return legal.at(argmax(resultFiltration(game_.dahai_scores, legal)));
+        return getTehaisPai(legal.at(argmax(resultFiltration(game_.dahai_scores, legal))).id);
+    }
+
+    // A tile of a kind that the hand holds. A red five is worth a han, so it goes last.
+    Pai getTehaisPai(int kind) const {
+        Pai pai = Pai::from_id(kind);
+        pai.red = !contains(seat_.tehais, pai);
+        return pai;
     }
 
     const Seat& seat_;

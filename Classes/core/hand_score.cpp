@@ -76,7 +76,7 @@ ScoreResult HandScore::check_input() {
         return ScoreResult::NotComplete;
     }
     if (!is_wind(bakaze) || !is_wind(jikaze)) return ScoreResult::NoWind;
-    if ((reach || double_reach) && Is_Fuuro()) return ScoreResult::OpenReach;
+    if ((reach || double_reach) && Is_FuuroWithoutAnkan()) return ScoreResult::OpenReach;
     return ScoreResult::Scored;
 }
 

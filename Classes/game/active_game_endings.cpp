@@ -1,6 +1,5 @@
 // The ways a hand ends, and what each pays.
 #include <algorithm>
-#include <stdexcept>
 
 #include "core/constants.h"
 #include "game/action_type.h"
@@ -76,7 +75,7 @@ Action ActiveGame::hora_event(const Action& win, Action answered, int counters) 
     const std::size_t ura_count = winner.reach() ? dora_markers.size() : 0;
     answered.uradora_markers.emplace(wanpai.end() - ura_count, wanpai.end());
     const HandScore score = get_hora(win, answered);
-    if (!score.valid()) throw std::logic_error("no yaku");
+    if (!score.valid()) throw "no yaku";
 
     const std::vector<int> deltas = hora_deltas(score, win, oya, counters, kyotaku);
     return win.merge(Action::Builder()
@@ -133,7 +132,7 @@ Action ActiveGame::ryukyoku_event(const std::string& reason, const std::vector<b
 bool ActiveGame::check_ryukyoku() {
     if (all_in_reach(players)) {
         process_ryukyoku("suchareach", {0, 1, 2, 3});
-    } else if (first_turn && all_discarded_one_wind(players)) {
+    } else if (first_turnf() && all_discarded_one_wind(players)) {
         process_ryukyoku("sufonrenta", {});
     } else if (kan_count == MAX_KANS && !one_holds_all_kans(players)) {
         process_ryukyoku("sukaikan", {});

@@ -1,6 +1,6 @@
 // One turn: the draw, and the calls, kans and riichi that follow from it.
 #include <algorithm>
-#include <stdexcept>
+#include <utility>
 
 #include "game/action_type.h"
 #include "game/active_game.h"
@@ -8,22 +8,18 @@
 namespace mahjong {
 namespace {
 
+constexpr std::pair<ActionType, int> priorities[] = {
+    {ActionType::None, -1},     {ActionType::Chi, 1},      {ActionType::Pon, 2},
+    {ActionType::Daiminkan, 2}, {ActionType::Ryukyoku, 3}, {ActionType::Hora, 4},
+};
+
+// 0 for the answers that only the seat in turn can give.
 int priority(const Action& answer) {
-    switch (type_of(answer)) {
-        case ActionType::Hora:
-            return 4;
-        case ActionType::Ryukyoku:
-            return 3;
-        case ActionType::Pon:
-        case ActionType::Daiminkan:
-            return 2;
-        case ActionType::Chi:
-            return 1;
-        case ActionType::None:
-            return -1;
-        default:
-            return 0;
+    const ActionType type = type_of(answer);
+    for (const auto& [listed, value] : priorities) {
+        if (listed == type) return value;
     }
+    return 0;
 }
 
 // A chosen answer is the next event, and every seat obeys an event's fields (`scores`, for one),
@@ -71,7 +67,7 @@ bool ActiveGame::mota() {
             process_ending(std::move(pending));
             return true;
         }
-        if (pending.size() != 1) throw std::logic_error("should not happen");
+        if (pending.size() != 1) throw "should not happen";
 
         pending = actions_after(pending.front());
         const ActionType next = first_type(pending);

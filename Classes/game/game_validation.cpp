@@ -1,7 +1,9 @@
 // The referee trusts no seat: every answer is checked for who gave it, its type and its content.
 #include <fmt/core.h>
 
+#include <initializer_list>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/trace.h"
 #include "game/action_type.h"
@@ -20,9 +22,18 @@ void validate(bool condition, const char* message) {
     if (!condition) throw std::runtime_error(message);
 }
 
-template <typename Field>
-void validate_field_exists(const std::optional<Field>& field, const char* name) {
-    if (!field) reject("{0} missing.", name);
+bool has_field(const Action& answer, std::string_view field) {
+#define MAHJONG_TEST_FIELD(name, Type, kind, turn) \
+    if (field == #name) return answer.name.has_value();
+    MAHJONG_ACTION_FIELDS(MAHJONG_TEST_FIELD)
+#undef MAHJONG_TEST_FIELD
+    return false;
+}
+
+void validate_fields_exist(const Action& answer, std::initializer_list<std::string_view> fields) {
+    for (const std::string_view field : fields) {
+        if (!has_field(answer, field)) reject("{0} missing.", field);
+    }
 }
 
 void validate_target(const Action& answer, const Action& event) {
@@ -56,8 +67,7 @@ void validate_response_type(const Action& answer, const Seat& seat, const Action
 }
 
 void validate_dahai(const Action& answer, const Seat& seat, const TableState& table) {
-    validate_field_exists(answer.pai, "pai");
-    validate_field_exists(answer.tsumogiri, "tsumogiri");
+    validate_fields_exist(answer, {"pai", "tsumogiri"});
     validate(*answer.tsumogiri || !seat.reach(), "tsumogiri must be true after reach.");
     validate(contains(seat.possible_dahais(table), *answer.pai),
              "Cannot dahai this pai. The pai is not in the tehais, it's kuikae, or it causes noten "
@@ -73,10 +83,14 @@ void validate_dahai(const Action& answer, const Seat& seat, const TableState& ta
 
 void validate_furo(const Action& answer, const Seat& seat, const TableState& table) {
     const ActionType type = type_of(answer);
-    if (takes_discard(type)) validate_field_exists(answer.target, "target");
-    if (type != ActionType::Ankan) validate_field_exists(answer.pai, "pai");
-    validate_field_exists(answer.consumed, "consumed");
-    if (takes_discard(type)) validate_target(answer, table.current_action);
+    if (takes_discard(type)) {
+        validate_fields_exist(answer, {"target", "pai", "consumed"});
+        validate_target(answer, table.current_action);
+    } else if (type == ActionType::Kakan) {
+        validate_fields_exist(answer, {"pai", "consumed"});
+    } else {
+        validate_fields_exist(answer, {"consumed"});
+    }
 
     const std::vector<Pai> consumed = sorted(*answer.consumed);
     const auto matches = [&](const Action& call) {
@@ -89,8 +103,7 @@ void validate_furo(const Action& answer, const Seat& seat, const TableState& tab
 
 void validate_hora(const Action& answer, const Seat& seat, const TableState& table) {
     const Action& event = table.current_action;
-    validate_field_exists(answer.target, "target");
-    validate_field_exists(answer.pai, "pai");
+    validate_fields_exist(answer, {"target", "pai"});
     validate_target(answer, event);
     if (answer.pai != event.pai) {
         const std::string claimed = answer.pai->to_s();
@@ -103,7 +116,7 @@ void validate_hora(const Action& answer, const Seat& seat, const TableState& tab
 }
 
 void validate_ryukyoku(const Action& answer, const Seat& seat, const TableState& table) {
-    validate_field_exists(answer.reason, "reason");
+    validate_fields_exist(answer, {"reason"});
     validate(answer.reason == "kyushukyuhai", "reason must be kyushukyuhai.");
     validate(seat.can_ryukyoku(table), "Cannot ryukyoku.");
 }

@@ -1,7 +1,5 @@
 #include "game/scoring.h"
 
-#include <stdexcept>
-
 #include "core/tile_code.h"
 
 namespace mahjong {
@@ -43,15 +41,15 @@ void fill_dora(HandScore& score, const TableState& table, const Action& answered
 }
 
 void fill_situation(HandScore& score, const TableState& table, const Seat& winner) {
-    const bool first_draw = table.first_turn && score.tsumo;
+    const bool first_draw = table.first_turnf() && score.tsumo;
     score.bakaze = tile_code(table.bakaze.value());
     score.jikaze = tile_code(winner.jikaze(table));
     score.reach = winner.reach();
-    score.double_reach = winner.double_reach;
-    score.ippatsu = winner.ippatsu_chance;
-    score.rinshan = winner.rinshan;
+    score.double_reach = winner.double_reachf();
+    score.ippatsu = winner.ippatsu_chancef();
+    score.rinshan = winner.rinshanf();
     // A kan's replacement tile is not the last tile of the wall, even when none is left.
-    score.haitei = table.pipai == 0 && !winner.rinshan;
+    score.haitei = table.pipai == 0 && !winner.rinshanf();
     score.tenho = first_draw && winner.id == table.oya;
     score.chiho = first_draw && winner.id != table.oya;
 }
@@ -74,7 +72,7 @@ HandScore getHandScore(const TableState& table, const Seat& winner, const Action
 
 HandScore get_hora(const TableState& table, const Seat& winner, const Action& hora,
                    const Action& answered) {
-    if (!hora.is("hora")) throw std::logic_error("should not happen");
+    if (!hora.is("hora")) throw "should not happen";
     HandScore score = getHandScore(table, winner, hora, answered);
     score.Run();
     return score;

@@ -1,5 +1,5 @@
 // Which chi, pon and kan a seat may make.
-#include "core/hand_shape.h"
+#include "core/tenpai_analysis.h"
 #include "game/action_type.h"
 #include "game/seat.h"
 #include "game/tile_lists.h"
@@ -53,12 +53,11 @@ std::vector<Action> calls_on_discard(const Seat& seat, const TableState& table) 
 }
 
 // In riichi a closed kan must leave the waits as they were before the draw.
-bool kan_keeps_waits(const std::vector<Pai>& hand, int kind) {
-    PaiCounts before = count_kinds(hand);
-    PaiCounts after = before;
-    --before[hand.back().id];
-    after[kind] = 0;
-    return waits(after) == waits(before);
+bool kan_keeps_waits(std::vector<Pai> hand, int kind) {
+    const TenpaiAnalysis before({hand.begin(), hand.end() - 1});
+    std::erase_if(hand, [&](const Pai& pai) { return pai.id == kind; });
+    const TenpaiAnalysis after(std::move(hand));
+    return after.tenpai() && after.waited_pais() == before.waited_pais();
 }
 
 void add_closed_kan(std::vector<Action>& calls, const Seat& seat, int kind) {

@@ -62,6 +62,7 @@ TEST(Validation, AnIllegalAnswerEndsTheGameWithItsText) {
         {2, "{'type':'daiminkan','actor':2,'target':0,'pai':'4m','consumed':['4m','4m']}",
          "The furo is not allowed."},
         {0, "{'type':'ankan','actor':0,'consumed':[]}", "The furo is not allowed."},
+        {0, "{'type':'ankan','actor':0}", "consumed missing."},
         {0, "{'type':'kakan','actor':0,'consumed':[]}", "pai missing."},
         {0, "1p {'type':'reach','actor':0}", "Cannot reach."},
         {0, "{'type':'hora','actor':0,'pai':'4m'}", "target missing."},
