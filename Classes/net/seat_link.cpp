@@ -37,9 +37,9 @@ void SeatLink::send(std::string message, Expect expect) {
         if (expect == Expect::Nothing) return mailbox->put({Outcome::Done});
         connection->read(received);
     };
-    io_.post([connection = connection_, message = std::move(message), written]() mutable {
-        connection->write(std::move(message), std::move(written));
-    });
+    // The connection is idle between exchanges, so the write can start here: waking the I/O thread
+    // for it would take longer than the write does.
+    connection_->write(std::move(message), std::move(written));
 }
 
 SeatLink::Reply SeatLink::await(std::optional<std::chrono::seconds> limit) {

@@ -1,4 +1,4 @@
-// The game thread's way to one seat's connection, which belongs to the server's I/O thread.
+// The game thread's way to one seat's connection, whose operations the I/O thread completes.
 // Every wait here ends at once when the server stops.
 #pragma once
 

@@ -16,7 +16,8 @@ namespace net {
 
 class IoThread;
 
-// Used on its I/O thread only, with one operation at a time. Completions run there too.
+// One operation at a time. Its completion runs on the I/O thread, and while one is in progress no
+// other thread may touch the connection.
 class Connection {
 public:
     using Done = std::function<void(std::error_code)>;
