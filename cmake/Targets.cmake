@@ -1,15 +1,6 @@
 # The few kinds of target that the project has. Each takes every .cpp of its folder, less EXCLUDE,
 # unless SOURCES names the files.
 
-function(vantorel_folders)
-    foreach(folder IN LISTS ARGN)
-        file(GLOB listed CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/CMakeLists.txt)
-        if(listed)
-            add_subdirectory(${folder})
-        endif()
-    endforeach()
-endfunction()
-
 macro(vantorel_parse_target)
     cmake_parse_arguments(arg "" "" "SOURCES;EXCLUDE;PUBLIC;PRIVATE;PROPERTIES" ${ARGN})
     if(NOT arg_SOURCES)
