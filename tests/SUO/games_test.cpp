@@ -1,21 +1,15 @@
-// Whole games through the referee. VANTOREL_SOAK_GAMES sets how many.
+// Whole games through the referee.
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 #include "SUO/model_writer.h"
 #include "SUO/scripted_table.h"
 #include "arena/arena.h"
 #include "arena/suo_kind.h"
 #include "base/files.h"
+#include "support/environment.h"
 
 namespace mahjong::test {
 namespace {
-
-int game_count(int usual) {
-    const char* wanted = std::getenv("VANTOREL_SOAK_GAMES");
-    return wanted ? std::atoi(wanted) : usual;
-}
 
 arena::Result play(const arena::Options& options,
                    const arena::SeatKinds& kinds = arena::standard_seat_kinds()) {
@@ -34,7 +28,7 @@ TEST(Games, NoAnswerIsRejectedHoweverBadTheModels) {
     }
     arena::Options options;
     options.seats = {"untrained1", "siskin", "untrained2", "random"};
-    options.games = game_count(10);
+    options.games = support::rounds(10);
     options.jobs = 2;
     const arena::Result result = play(options, kinds);
     EXPECT_GT(result.seats[0].open_hands + result.seats[2].open_hands, 0);
@@ -86,7 +80,7 @@ private:
 TEST(Games, TheMirrorAgreesWithTheRefereeAtEveryEvent) {
     arena::Options options;
     options.seats = {"random", "siskin", "random", "siskin"};
-    options.games = game_count(12);
+    options.games = support::rounds(12);
     options.prepare = [](ActiveGame& game, int index) {
         game.training_mode = index % 2;
         game.on_action = [&game, onlookers = std::make_shared<Onlookers>()](const Action& event) {

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "core/action_json.h"
-#include "core/sample_hands.h"
+#include "support/environment.h"
 #include "support/trace_capture.h"
 
 namespace mahjong {
@@ -202,7 +202,7 @@ std::string mutated(std::string text, std::mt19937& random) {
 
 TEST(ActionJson, SurvivesMutatedMessages) {
     std::mt19937 random;
-    for (int round = sample::rounds(20'000); round > 0; --round) {
+    for (int round = support::rounds(20'000); round > 0; --round) {
         const std::string json = mutated(EVERY_FIELD, random);
         const std::string lenient = outcome(Action::client_from_json, json);
         const std::string strict = outcome(Action::from_json, json);

@@ -3,6 +3,7 @@
 #include "core/sample_hands.h"
 #include "core/shanten_analysis.h"
 #include "core/tenpai_analysis.h"
+#include "support/environment.h"
 
 namespace mahjong {
 namespace {
@@ -101,7 +102,7 @@ KindSet kinds_required(const std::vector<GOALS>& goals) {
 // With a bound this wide the search runs in full: no quick test guards it and nothing prunes it.
 TEST(HandShape, QuickTestsAndPrunedSearchAgreeWithTheFullSearch) {
     sample::RandomHands hands;
-    for (int round = sample::rounds(10'000); round > 0; --round) {
+    for (int round = support::rounds(10'000); round > 0; --round) {
         const PaiCounts counts = hands.varied();
         const std::vector<Pai> pais = sample::tiles_of(counts);
         SCOPED_TRACE(Pai::paisToStr(pais));

@@ -1,7 +1,6 @@
 #include "core/sample_hands.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <numeric>
 
 namespace sample {
@@ -35,11 +34,6 @@ std::vector<Pai> tiles_of(const PaiCounts& counts) {
     std::vector<Pai> pais;
     for (int id = 0; id < NUM_KINDS; ++id) pais.insert(pais.end(), counts[id], Pai::from_id(id));
     return pais;
-}
-
-int rounds(int usual) {
-    const char* factor = std::getenv("VANTOREL_SOAK");
-    return factor ? usual * std::max(std::atoi(factor), 1) : usual;
 }
 
 const std::vector<int>& all_kinds() {

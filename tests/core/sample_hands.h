@@ -15,9 +15,6 @@ std::vector<mahjong::Pai> tiles(std::string_view notation);
 mahjong::PaiCounts counts(std::string_view notation);
 std::vector<mahjong::Pai> tiles_of(const mahjong::PaiCounts& counts);
 
-// How often a random test runs: `usual` times the environment's VANTOREL_SOAK, if that is set.
-int rounds(int usual);
-
 class RandomHands {
 public:
     // Tiles drawn from a wall that holds only the given kinds.

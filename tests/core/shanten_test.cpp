@@ -6,6 +6,7 @@
 
 #include "base/files.h"
 #include "core/sample_hands.h"
+#include "support/environment.h"
 #include "support/trace_capture.h"
 
 namespace mahjong {
@@ -55,7 +56,7 @@ int scorers_shanten(const PaiCounts& hand, int sets) {
 
 TEST(Shanten, TableAndScorerAgreeWithAPlainSearch) {
     sample::RandomHands hands;
-    for (int round = sample::rounds(10'000); round > 0; --round) {
+    for (int round = support::rounds(10'000); round > 0; --round) {
         const PaiCounts hand = hands.varied();
         const std::vector<Pai> pais = sample::tiles_of(hand);
         const int sets = static_cast<int>(pais.size() / 3);

@@ -1,13 +1,13 @@
-// Random legal games, with the invariants checked at every event. VANTOREL_GAMES sets how many.
+// Random legal games, with the invariants checked at every event.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <set>
 
 #include "arena/arena.h"
 #include "arena/random_seat.h"
 #include "game/action_type.h"
 #include "game/tile_lists.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -125,10 +125,9 @@ private:
 };
 
 TEST(RandomGames, KeepTheInvariantsAndReachTheRarePaths) {
-    const char* const games = std::getenv("VANTOREL_GAMES");
     arena::Options options;
     options.seats.fill("checking");
-    options.games = games ? std::atoi(games) : 100;
+    options.games = support::rounds(100);
 
     std::set<std::string> seen;
     options.prepare = [&seen](ActiveGame& game, int) {

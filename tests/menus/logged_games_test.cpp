@@ -1,5 +1,5 @@
 // What the statistics screens show after real games, against figures counted here from the games'
-// logs alone. VANTOREL_GAMES asks for that many games against the neural players.
+// logs alone. A soak plays against the neural players.
 #include <cstdlib>
 #include <map>
 #include <set>
@@ -7,6 +7,7 @@
 #include "menus/menu_fixture.h"
 #include "menus/real_games.h"
 #include "menus/select_player.h"
+#include "support/environment.h"
 #include "table/kit/pai2d.h"
 
 namespace {
@@ -215,10 +216,9 @@ protected:
 };
 
 TEST_F(LoggedGames, EveryFigureOfEveryPlayerAgreesWithTheLogs) {
-    const char* const games = std::getenv("VANTOREL_GAMES");
-    const auto logs =
-        games ? support::playLocalGames("Aki", std::stoi(games), support::Opponents::Neural)
-              : support::playLocalGames("Aki", 8);
+    const auto logs = support::soaking() ? support::playLocalGames("Aki", support::rounds(8),
+                                                                   support::Opponents::Neural)
+                                         : support::playLocalGames("Aki", 8);
 
     driver.show(SelectPlayer::createScene(Protocol::UDS));
     for (const std::string name : {"Aki", "SUO1", "SUO2", "SUO3"}) {

@@ -1,6 +1,5 @@
 // Every screen of the menus, in both languages and with the longest of names: each text is
-// translated, lies within its row, button or screen, and is clear of the others. With
-// VANTOREL_SCREENSHOTS set to a folder, the screens are saved there.
+// translated, lies within its row, button or screen, and is clear of the others.
 #include <fmt/core.h>
 
 #include <cstdlib>
@@ -17,6 +16,7 @@
 #include "menus/real_games.h"
 #include "menus/server_settings_layer.h"
 #include "menus/statistic_scene.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -85,8 +85,8 @@ private:
                 seen.push_back(label);
             }
         }
-        if (const char* const folder = std::getenv("VANTOREL_SCREENSHOTS")) {
-            driver.screenshot(fmt::format("{}/{}-{}.png", folder, GetParam(), name));
+        if (const auto folder = support::screenshotFolder()) {
+            driver.screenshot(*folder / fmt::format("{}-{}.png", GetParam(), name));
         }
     }
 
@@ -157,7 +157,7 @@ TEST_P(Screens, OfTheNetworkPanels) {
 }
 
 TEST_P(Screens, OfTheStatistics) {
-    support::playLocalGames(kName, std::getenv("VANTOREL_SCREENSHOTS") ? 30 : 2);
+    support::playLocalGames(kName, support::screenshotFolder() ? 30 : 2);
     driver.show(SinglePlayerGameScene::createScene());
     driver.tap(tr("Statistics"));
     look("players");

@@ -1,8 +1,8 @@
 // Two copies of the real program meet through real mDNS daemons and play by mouse and keyboard.
 // What their windows should show is drawn here by a twin, which also tells where to click.
 //
-// The suite plays one hand against the weak computer players. VANTOREL_WHOLE_GAME=weak or =strong
-// plays a whole game, and with VANTOREL_SCREENSHOTS set to a folder the windows are saved there.
+// The suite plays one hand against the weak computer players. A soak plays a whole game against
+// them, and another against the strong ones.
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
@@ -16,6 +16,7 @@
 #include "menus/join_to_game_layer.h"
 #include "menus/menu_fixture.h"
 #include "menus/server_settings_layer.h"
+#include "support/environment.h"
 #include "support/two_hosts.h"
 #include "table/model/layout.h"
 
@@ -190,10 +191,10 @@ public:
     }
 
     void keep(const Device& device) {
-        const char* const folder = std::getenv("VANTOREL_SCREENSHOTS");
+        const auto folder = support::screenshotFolder();
         if (!folder) return;
         engine::savePng(device.screen(),
-                        fmt::format("{}/{:02}-{}.png", folder, ++pictures_, device.name()));
+                        *folder / fmt::format("{:02}-{}.png", ++pictures_, device.name()));
     }
 
     Device host{"host"};
@@ -262,10 +263,8 @@ void expectRated(Meeting& meeting, const std::string& computer) {
     EXPECT_THAT(places, testing::UnorderedElementsAre(1, 2, 3, 4));
 }
 
-TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
+void playAndOutliveEachOther(bool strong) {
     if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
-    const char* const wholeGame = std::getenv("VANTOREL_WHOLE_GAME");
-    const bool strong = wholeGame && wholeGame == std::string("strong");
 
     Meeting meeting;
     Device &host = meeting.host, &guest = meeting.guest;
@@ -285,7 +284,7 @@ TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
     meeting.start(host);
     meeting.openRoleMenu(host);
     meeting.openRoleMenu(guest);
-    meeting.seatAll(wholeGame ? kEastRound : kOneHand);
+    meeting.seatAll(support::soaking() ? kEastRound : kOneHand);
     while (occurrences(host.traces(), "end_game") == 0) {
         meeting.playUntil("server -> player 0", 1, {akira, ben});
     }
@@ -309,6 +308,15 @@ TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
     });
     meeting.keep(host);
     EXPECT_TRUE(host.quitProgram());
+}
+
+TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
+    playAndOutliveEachOther(false);
+}
+
+TEST(TwoPrograms, DoSoAgainstTheStrongPlayers) {
+    if (!support::soaking()) GTEST_SKIP() << "only in a soak";
+    playAndOutliveEachOther(true);
 }
 
 }  // namespace

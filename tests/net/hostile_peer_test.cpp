@@ -1,13 +1,13 @@
 // Whatever one peer of a network game does, the other seats get to finish it.
 #include <sys/resource.h>
 
-#include <cstdlib>
 #include <future>
 #include <thread>
 
 #include "net/remote_player.h"
 #include "net/served_game.h"
 #include "siskin/client/tcp_siskin.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -65,10 +65,9 @@ TEST(HostilePeer, IsReplacedForAnAnswerThatCannotBeRead) {
     }
 }
 
-// Every event of the hand with VANTOREL_SOAK set; otherwise the first few, and a sample of the
-// rest.
+// Every event of the hand in a soak; otherwise the first few, and a sample of the rest.
 TEST(HostilePeer, MayResetItsConnectionAtAnyEvent) {
-    const int stride = std::getenv("VANTOREL_SOAK") ? 1 : 23;
+    const int stride = support::soaking() ? 1 : 23;
     for (int last = 0;; last += last < 5 ? 1 : stride) {
         SCOPED_TRACE(last);
         ServedGame game(GameVenue::Network);

@@ -1,11 +1,11 @@
 // A server can be stopped at any moment. The waits here are endless or minutes long, so a stop
 // that does not release one of them hangs its test.
-#include <cstdlib>
 #include <random>
 #include <thread>
 
 #include "base/engine_thread.h"
 #include "net/served_game.h"
+#include "support/environment.h"
 
 namespace {
 
@@ -80,10 +80,9 @@ TEST_P(Stopping, DuringAPause) {
     stop_with(game, player);
 }
 
-// A thousand times with VANTOREL_SOAK set.
 TEST_P(Stopping, AtRandomMoments) {
-    std::mt19937 random(1);
-    for (int round = std::getenv("VANTOREL_SOAK") ? 1000 : 10; round > 0; --round) {
+    std::mt19937 random(support::seed());
+    for (int round = support::rounds(10); round > 0; --round) {
         ServedGame game(GetParam());
         game.seat_discarders({"Me", "SUO1", "SUO2", "SUO3"});
         std::this_thread::sleep_for(std::chrono::microseconds(random() % 40'000));

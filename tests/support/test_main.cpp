@@ -1,13 +1,12 @@
 // Every test starts in a writable folder of its own, with nothing posted and nothing translated.
-// With VANTOREL_TRACE set, the traces are printed.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <optional>
 
 #include "base/catalogue.h"
 #include "base/engine_thread.h"
 #include "base/trace.h"
+#include "support/environment.h"
 #include "support/scratch_folder.h"
 
 namespace {
@@ -15,7 +14,7 @@ namespace {
 class CleanSlate : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         folder_.emplace();
-        if (std::getenv("VANTOREL_TRACE")) base::setTraceSink(base::traceToStandardOutput);
+        if (support::tracesWanted()) base::setTraceSink(base::traceToStandardOutput);
     }
 
     void OnTestEnd(const testing::TestInfo&) override {

@@ -1,13 +1,12 @@
 // Whole games through the real scenes, server and opponents, by taps alone.
-// VANTOREL_RANDOM_GAMES sets the number of games of random tapping.
 #include <gmock/gmock.h>
 
-#include <cstdlib>
 #include <list>
 #include <random>
 
 #include "net/game_server.h"
 #include "siskin/client/tcp_siskin.h"
+#include "support/environment.h"
 #include "support/tapping_player.h"
 #include "table/hosted_game.h"
 #include "table/scripted_table.h"
@@ -137,8 +136,7 @@ void tapAtRandom(ScreenDriver& screen, std::mt19937& random) {
 }
 
 TEST(WholeGame, RandomTappingNeverBreaksAGame) {
-    const char* asked = std::getenv("VANTOREL_RANDOM_GAMES");
-    const unsigned games = asked ? std::atoi(asked) : 3;
+    const unsigned games = support::rounds(3);
     support::setUpDatabase(kQuickGame);
     ScreenDriver screen;
     for (unsigned seed = 0; seed < games && !HasFailure(); ++seed) {

@@ -1,4 +1,4 @@
-// Logs that are cut, corrupt or made up. VANTOREL_DAMAGED_LOGS sets how many are damaged at random.
+// Logs that are cut, corrupt or made up.
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -8,6 +8,7 @@
 #include "arena/arena.h"
 #include "base/files.h"
 #include "engine/painter.h"
+#include "support/environment.h"
 #include "table/replay/viewer.h"
 
 namespace {
@@ -205,9 +206,9 @@ void paint(Viewer& viewer) {
 }
 
 TEST(DamagedLog, RandomDamageEndsInTheParseErrorExitOrPlaysOn) {
-    const int count = countFrom("VANTOREL_DAMAGED_LOGS", 100);
+    const int count = support::rounds(100);
     const std::vector<Lines> logs = soundLogs(count / 25 + 1);
-    Vandal vandal(countFrom("VANTOREL_SEED", 1));
+    Vandal vandal(support::seed());
     Viewer viewer;
     int abandoned = 0;
     for (int index = 0; index < count; ++index) {

@@ -1,7 +1,6 @@
 // A replay viewer on a log of the test's making.
 #pragma once
 
-#include <cstdlib>
 #include <fstream>
 
 #include "game/game_log.h"
@@ -30,12 +29,6 @@ inline std::filesystem::path writeBytes(const std::string& bytes,
                                         const std::filesystem::path& path = "bytes.mjson") {
     std::ofstream(path, std::ios::binary) << bytes;
     return std::filesystem::absolute(path);
-}
-
-// The size of a soak, which the environment may raise.
-inline int countFrom(const char* variable, int usual) {
-    const char* asked = std::getenv(variable);
-    return asked ? std::atoi(asked) : usual;
 }
 
 class Viewer {

@@ -1,8 +1,9 @@
-// Logs of the real referee, replayed to their ends. VANTOREL_REPLAY_LOGS sets how many.
+// Logs of the real referee, replayed to their ends.
 #include <gmock/gmock.h>
 
 #include "arena/arena.h"
 #include "game/local_tsumogiri.h"
+#include "support/environment.h"
 #include "support/scripted_seat.h"
 #include "table/replay/viewer.h"
 #include "table/table_text.h"
@@ -64,7 +65,7 @@ TEST(WholeLog, ShowsTheRefereesTableAfterEveryEventFromEveryViewpoint) {
                                                  {"suo", "siskin", "suo", "random"}};
     const arena::SeatKinds kinds = arena::standard_seat_kinds();
     Viewer viewer;
-    for (int index = 0; index < countFrom("VANTOREL_REPLAY_LOGS", 4) && !HasFailure(); ++index) {
+    for (int index = 0; index < support::rounds(4) && !HasFailure(); ++index) {
         SCOPED_TRACE(index);
         const std::filesystem::path folder = std::to_string(index);
         std::filesystem::create_directory(folder);
