@@ -6,9 +6,12 @@ IslandSprite::IslandSprite(std::string_view frameName, float scale, std::string_
                            std::string_view riichiStick)
     : ScaledSprite(frameName, scale) {
     constexpr float kLine = 0.51f;
-    bakaze_label_ = addLabel(48, {0.085f, kLine}, kMiddle);
-    kyoku_label_ = addLabel(48, {0.155f, kLine}, kMiddle);
-    pais_label_ = addLabel(36, {0.245f, kLine}, kMiddle);
+    bakaze_label_ = addLabel(48, {0.07f, kLine}, kMiddle);
+    kyoku_label_ = addLabel(48, {0.135f, kLine}, kMiddle);
+    // The tile and the softer colour keep the count from being read as part of the hand's number.
+    addIcon("k0_$%.png", {0.2f, kLine}, kMiddle)->setScale(0.4f);
+    pais_label_ = addLabel(32, {0.258f, kLine}, kMiddle);
+    pais_label_->setColor({240, 200, 120});
     addIcon(honbaStick, {0.315f, kLine}, kMiddle);
     honba_label_ = addLabel(36, {0.37f, kLine}, kMiddle);
     addIcon(riichiStick, {0.43f, kLine}, kMiddle);

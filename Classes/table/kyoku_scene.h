@@ -114,7 +114,7 @@ private:
     void drawHints();
     void drawAlternatives();
     void removeNaki();
-    void addNaki(Alternatives kind);
+    void addNaki(Alternatives kind, int level);
     void drawBlinking();
     void drawTimer();
     void drawButton();

@@ -10,7 +10,7 @@ using table::Phase;
 namespace {
 
 constexpr int kButtonZ = 999;
-constexpr float kBarWidth = 20;
+constexpr float kBarWidth = 44;
 constexpr float kBarBorder = 2;
 constexpr engine::Color kBarBack{61, 105, 107, 128};
 constexpr engine::Color kBarFill{255, 0, 0, 128};
@@ -53,7 +53,9 @@ void KyokuScene::drawAlternatives() {
     const std::vector<Alternatives>& offered = seat_.alternatives();
     if (!std::ranges::equal(alternatives_, offered, {}, &NakiSprite::getNakiType)) {
         removeNaki();
-        for (Alternatives kind : offered) addNaki(kind);
+        // Pass, the last, is always in the same place at the bottom.
+        int level = static_cast<int>(offered.size());
+        for (Alternatives kind : offered) addNaki(kind, --level);
     }
     const Alternatives advised = table::airesponse2NakiType(advisor_action_, action_);
     for (const auto& button : alternatives_) {
@@ -65,12 +67,10 @@ void KyokuScene::removeNaki() {
     for (const auto& button : std::exchange(alternatives_, {})) button->removeFromParent();
 }
 
-// Each button stands to the left of the one before.
-void KyokuScene::addNaki(Alternatives kind) {
-    const table::TableLayout& layout = layer_->layout();
-    const auto button = std::make_shared<NakiSprite>("border170_200.png", kind, layout.scale());
-    const engine::Point offset{button->size().width * alternatives_.size(), 0};
-    button->setPosition(layout.firstCallButton() - offset);
+void KyokuScene::addNaki(Alternatives kind, int level) {
+    const auto button =
+        std::make_shared<NakiSprite>("border170_200.png", kind, table::kCallButtonScale);
+    button->setPosition(table::callButton(level));
     layer_->addChild(button, kButtonZ);
     alternatives_.push_back(button);
 }
@@ -92,13 +92,13 @@ void KyokuScene::drawBlinking() {
 // The count-down stands under what it will choose: Pass, or the tile that it will discard.
 void KyokuScene::drawTimer() {
     if (seat_.phase() == Phase::Call) {
-        timer_label_->placeUnder(*alternatives_.back());
+        timer_label_->placeUnder(alternatives_.back()->face());
     } else if (const std::optional<int> place = seat_.timeOutPlace(touched_)) {
         timer_label_->placeUnder(*layer_->tehai(seat_.id()).sprites()[*place]);
     }
 }
 
-// The first call button stands in the place of the advisor's arrow.
+// The call buttons stand in the place of the advisor's arrow.
 void KyokuScene::drawButton() {
     if (!prob_button_) return;
     prob_button_->setVisible(seat_.phase() == Phase::Discard && alternatives_.empty());

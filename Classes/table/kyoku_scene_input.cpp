@@ -26,7 +26,7 @@ void KyokuScene::onSingleTap(engine::Point point) {
         hide_show_button_->setText(show_hints_ ? "HIDE" : "SHOW");
     }
     for (const auto& button : alternatives_) {
-        if (button->containsScreenPoint(point)) return pressButton(button->getNakiType());
+        if (button->face().containsScreenPoint(point)) return pressButton(button->getNakiType());
     }
 }
 

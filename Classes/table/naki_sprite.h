@@ -5,11 +5,15 @@
 
 #include "table/kit/text_sprite.h"
 #include "table/model/alternatives.h"
+#include "table/model/layout.h"
 
 class NakiSprite : public TextSprite {
 public:
     NakiSprite(std::string_view frameName, Alternatives kind, float scale)
-        : TextSprite(frameName, scale, 56), naki_type_(kind) {
+        : TextSprite(frameName, scale, 56), naki_type_(kind), face_(add<engine::Node>()) {
+        face_->setAnchor(kMiddle);
+        face_->setPosition(size().center());
+        face_->setSize(table::kCallButtonFace * scale);
         setText(table::wordOf(kind));
     }
     // Null when there is no such frame.
@@ -18,6 +22,9 @@ public:
         return createOn<NakiSprite>(frameName, kind, scale);
     }
 
+    // The part that shows and can be pressed: the frame is transparent above and below it.
+    const engine::Node& face() const { return *face_; }
+
     Alternatives getNakiType() const { return naki_type_; }
     void setNakiType(Alternatives kind) { naki_type_ = kind; }
     // Untranslated.
@@ -25,4 +32,5 @@ public:
 
 private:
     Alternatives naki_type_;
+    std::shared_ptr<engine::Node> face_;
 };

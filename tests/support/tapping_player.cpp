@@ -65,7 +65,7 @@ void TappingPlayer::choose(const NakiModalLayer& chooser) {
 }
 
 void TappingPlayer::pressButton() {
-    // Of the calls that it wants, the one on the left is the greater.
+    // Of the calls that it wants, the later one is the greater.
     const auto buttons = screen_.findAll<NakiSprite>();
     auto button = buttons.back();
     for (const auto& offered : buttons) {

@@ -117,6 +117,7 @@ void tapAtRandom(ScreenDriver& screen, std::mt19937& random) {
     const auto fraction = [&] { return std::uniform_real_distribution<float>()(random); };
     engine::Point point = engine::kVisibleSize.at(fraction(), fraction());
     if (random() % 2) point.y = std::array{165.f, 441.f, 400.f}[random() % 3];
+    if (random() % 8 == 0) point = table::callButton(random() % 3);
     switch (random() % 8) {
         case 0:
             return screen.drag(point, engine::kVisibleSize.at(fraction(), fraction()));

@@ -10,6 +10,7 @@ constexpr float kWidth = engine::kVisibleSize.width;
 constexpr float kHeight = engine::kVisibleSize.height;
 constexpr int kKawaColumns = 6;
 constexpr float kSideTileWidth = 64;
+constexpr float kHandTileHeight = 124.138f;
 
 // The small tiles as one side's owner sees them, unscaled. The table is seen at a slant, so the
 // sides have other measures than the bottom and the top.
@@ -259,11 +260,13 @@ Point TableLayout::besideCentre(float right, float up) const {
 }
 
 float TableLayout::hintBarFoot() const {
-    return handStart(Side::Bottom).y + kSideTileWidth * scale_;
+    return handStart(Side::Bottom).y + kHandTileHeight / 2 * kFullScale + 2;
 }
 
+// Short of a fourth row of discards, nothing comes nearer to the hand than the right seat's plate.
 float TableLayout::hintBarHeight() const {
-    return 2 * kSideTileWidth * scale_;
+    constexpr float kPlateReach = 107;
+    return plate(Side::Right).y - kPlateReach * scale_ - hintBarFoot();
 }
 
 }  // namespace table

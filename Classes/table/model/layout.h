@@ -64,9 +64,7 @@ public:
     Point banner(Side side) const;
     // A place beside the centre for a button, in multiples of the plates' offsets.
     Point besideCentre(float right, float up) const;
-    // The rightmost call button, and the advisor's arrow.
-    Point firstCallButton() const { return besideCentre(3.61f, -0.86f); }
-    // The foot and the full height of a hint bar above the own hand.
+    // The foot and the full height of a hint bar, in the free strip above the own hand.
     float hintBarFoot() const;
     float hintBarHeight() const;
 
@@ -93,6 +91,14 @@ private:
     Point plate_offset_;
     Point stick_offset_;
 };
+
+// The call buttons stand in a column between the right seat's discards and its hand, where they
+// cover nothing. Level 0 is the lowest.
+inline constexpr float kCallButtonScale = 1.3f;
+inline constexpr engine::Size kCallButtonFace{170, 104};
+constexpr Point callButton(int level) {
+    return {1935, 380 + level * (kCallButtonFace.height * kCallButtonScale + 12)};
+}
 
 // The rows of the call chooser, side by side with one empty place between neighbours.
 std::vector<Placements> layOutChoices(const std::vector<Tiles>& candidates, Point centre);

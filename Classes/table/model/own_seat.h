@@ -58,7 +58,7 @@ public:
     const Tiles& hand() const { return model_.state().seats[id_].tehai; }
     bool inRiichi() const { return model_.state().seats[id_].reach.has_value(); }
     Phase phase() const { return phase_; }
-    // The buttons on offer, from right to left.
+    // The buttons on offer, Pass last.
     const std::vector<Alternatives>& alternatives() const { return alternatives_; }
     bool offers(Alternatives button) const;
     // The tiles that may be discarded; while choosing, those that could go into the call.
