@@ -74,7 +74,6 @@ void KyokuScene::update(float /*seconds*/) {
 void KyokuScene::addProbButton() {
     prob_button_ = look::addBackButton(*layer_, [this] { showProbLayer(); });
     prob_button_->setRotation(90);
-    prob_button_->setPosition(layer_->layout().besideCentre(3.61f, -0.86f));
 }
 
 void KyokuScene::setHideShowButton() {

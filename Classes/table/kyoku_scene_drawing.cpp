@@ -98,8 +98,11 @@ void KyokuScene::drawTimer() {
     }
 }
 
-// The call buttons stand in the place of the advisor's arrow.
+// While call buttons take its place, the advisor's arrow stands on top of their column.
 void KyokuScene::drawButton() {
     if (!prob_button_) return;
-    prob_button_->setVisible(seat_.phase() == Phase::Discard && alternatives_.empty());
+    prob_button_->setVisible(seat_.phase() == Phase::Discard);
+    const int buttons = static_cast<int>(alternatives_.size());
+    prob_button_->setPosition(buttons > 0 ? table::callButton(buttons)
+                                          : layer_->layout().besideCentre(3.61f, -0.86f));
 }

@@ -226,18 +226,18 @@ TEST(Training, TheAdvisorsPanelOpensEvenWhenTheAdviceIsAWin) {
     table.deal();
     table.play({tsumo(0, "S", {win(0, 0, "S")})});
     EXPECT_EQ(table.screen.findAll<NakiSprite>().front()->tint(), Tint::Blue);
-    table.screen.tap("Pass");
     table.screen.tap(*table.screen.find<engine::Button>());
     ASSERT_TRUE(table.screen.find<ProbLayer>());
     EXPECT_TRUE(table.screen.shows("-"));
 
-    table.screen.doubleTap(table.tile(0));
+    table.screen.tap("Tsumo");
+    table.screen.advance(1);
     EXPECT_THAT(table.answers(), IsEmpty()) << "the table waits under the panel";
     table.screen.doubleTap(engine::kVisibleSize.center());
     table.screen.advance(1);
     EXPECT_FALSE(table.screen.find<ProbLayer>());
-    table.screen.doubleTap(table.tile(0));
-    EXPECT_THAT(table.answers(), ElementsAre(discardOf("1m", false)));
+    table.screen.tap("Tsumo");
+    EXPECT_THAT(table.answers(), ElementsAre(win(0, 0, "S")));
 }
 
 TEST(ProbLayer, ShowsEachTileWithTheScoreOfItsKind) {

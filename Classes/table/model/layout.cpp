@@ -265,7 +265,7 @@ float TableLayout::hintBarFoot() const {
 
 // Short of a fourth row of discards, nothing comes nearer to the hand than the right seat's plate.
 float TableLayout::hintBarHeight() const {
-    constexpr float kPlateReach = 107;
+    constexpr float kPlateReach = 111;
     return plate(Side::Right).y - kPlateReach * scale_ - hintBarFoot();
 }
 
