@@ -61,6 +61,7 @@ void Conversation::handle_read(std::error_code error, const std::string& text) {
     trace_step(traces_.read);
     if (error || state_ == State::Failed) return fail(error);
 
+    trace_step(traces_.received);
     base::trace("{}", text);
     state_ = State::AwaitingAnswer;
     try {

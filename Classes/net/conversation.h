@@ -19,6 +19,7 @@ struct ClientTraces {
     std::string_view connected{};
     std::string_view shaken_hands{};
     std::string_view read{};
+    std::string_view received{};  // before the text of a message
     std::string_view writing{};
     std::string_view written{};
     std::string_view stopping{};

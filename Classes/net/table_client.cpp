@@ -16,6 +16,7 @@ namespace net {
 namespace {
 
 constexpr ClientTraces kLocalTraces{.read = "handling read",
+                                    .received = "Log in UDSClient::handle_read",
                                     .written = "handling write",
                                     .stopping = "udsclient thread != 0",
                                     .stopped = "udsclient io service thread join"};
@@ -56,7 +57,9 @@ TableClient::TableClient(std::string_view name, const ClientTraces& traces)
 
 TableClient::~TableClient() {
     base::trace("call {} destructor", name_);
+    if (!conversation_) return;
     TableClient::stop();
+    base::trace("io service thread join in destructor");
 }
 
 void TableClient::open(Dialer dialer) {
