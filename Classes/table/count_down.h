@@ -13,7 +13,6 @@ public:
     // Counts in whole seconds. It stops before it calls `runOut`.
     void start(float seconds, std::function<void()> runOut);
     void stop();
-    bool isRunning() const { return isVisible(); }
     float restTime() const { return rest_time_; }
 
     // Moves under the lower left corner of a node.

@@ -100,6 +100,7 @@ private:
     void onDoubleTap(engine::Point point);
     void pressButton(Alternatives button);
     void showNakiModalLayer();
+    void hideNakiModalLayer();
     void setSelected(int candidate);
     void showProbLayer();
     void showModal(std::shared_ptr<engine::Node> layer);

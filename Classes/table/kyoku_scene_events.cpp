@@ -1,5 +1,6 @@
 // The action loop: one message of the server a frame, and its answer.
 #include "SUO/uds_me_suo.h"
+#include "base/current_error.h"
 #include "base/trace.h"
 #include "table/kyoku_scene.h"
 
@@ -34,8 +35,8 @@ void KyokuScene::queueProcessing() {
         } else if (table::isGameEvent(action_)) {
             onGameEvent();
         }
-    } catch (const std::exception& error) {
-        base::trace("KyokuScene::queueProcessing: {}", error.what());
+    } catch (...) {
+        base::trace("KyokuScene::queueProcessing: {}", base::current_error());
         abandon("The game has been aborted", "Parse error");
     }
 }

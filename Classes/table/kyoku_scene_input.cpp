@@ -15,8 +15,8 @@ void KyokuScene::setListener() {
         return true;
     };
     setTouchListener({.began = follow, .moved = follow, .swallows = true});
-    addTapRecognizer(*this, 2, [this](engine::Point point) { onDoubleTap(point); });
-    addTapRecognizer(*this, 1, [this](engine::Point point) { onSingleTap(point); });
+    addGestureRecognizers(*this, std::bind_front(&KyokuScene::onSingleTap, this),
+                          std::bind_front(&KyokuScene::onDoubleTap, this));
 }
 
 void KyokuScene::onSingleTap(engine::Point point) {
@@ -58,14 +58,21 @@ void KyokuScene::onDoubleTap(engine::Point point) {
 void KyokuScene::showNakiModalLayer() {
     std::optional<float> seconds;
     if (isNetwork(protocol_)) seconds = timer_label_->restTime();
+    const auto chosen = [this](int candidate) {
+        setSelected(candidate);
+        hideNakiModalLayer();
+    };
     showModal(std::make_shared<NakiModalLayer>(seat_.candidates(), seconds,
-                                               advisor_action_.consumed,
-                                               [this](int candidate) { setSelected(candidate); }));
+                                               advisor_action_.consumed, chosen));
+}
+
+// The chooser removes itself.
+void KyokuScene::hideNakiModalLayer() {
+    resumeInput();
 }
 
 void KyokuScene::setSelected(int candidate) {
     send(seat_.choose(candidate));
-    resumeInput();
 }
 
 void KyokuScene::showProbLayer() {

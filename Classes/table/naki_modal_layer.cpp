@@ -30,16 +30,25 @@ NakiModalLayer::NakiModalLayer(const std::vector<table::Tiles>& candidates,
     : chosen_(std::move(chosen)) {
     look::quitOnBackKey(*this);
     add<engine::ColorRect>(kPanelSize, kPanelColor)->setPosition(kCentre);
+    tehais2tehais2d(candidates, advice);
+    addTimer(seconds);
+    addGestureRecognizers(*this, std::bind_front(&NakiModalLayer::onSingleTap, this),
+                          std::bind_front(&NakiModalLayer::onDoubleTap, this));
+    select(0);
+}
+
+void NakiModalLayer::tehais2tehais2d(const std::vector<table::Tiles>& candidates,
+                                     const std::optional<table::Tiles>& advice) {
     for (const table::Placements& row : table::layOutChoices(candidates, kCentre)) {
         if (candidates[rows_.size()] == advice) advised_row_ = rows_.size();
         addCard(*this, row);
         rows_.push_back(add<TileRow>(row));
     }
+}
+
+void NakiModalLayer::addTimer(std::optional<float> seconds) {
     timer_label_ = add<CountDown>();
     if (seconds) timer_label_->start(*seconds, [this] { closeLayer(selected_row_); });
-    addTapRecognizer(*this, 2, [this](engine::Point point) { onDoubleTap(point); });
-    addTapRecognizer(*this, 1, [this](engine::Point point) { onSingleTap(point); });
-    select(0);
 }
 
 std::optional<int> NakiModalLayer::rowAt(engine::Point point) const {
@@ -59,13 +68,17 @@ void NakiModalLayer::onDoubleTap(engine::Point point) {
 
 void NakiModalLayer::select(int row) {
     selected_row_ = row;
+    drawConsumeds();
+    timer_label_->placeUnder(*rows_.at(row)->sprites().at(0));
+}
+
+void NakiModalLayer::drawConsumeds() {
     for (int index = 0; index < std::ssize(rows_); ++index) {
         const engine::Tint tint = index == selected_row_  ? engine::Tint::Yellow
                                   : index == advised_row_ ? engine::Tint::Blue
                                                           : engine::Tint::None;
         for (const auto& sprite : rows_[index]->sprites()) sprite->setTint(tint);
     }
-    timer_label_->placeUnder(*rows_.at(row)->sprites().at(0));
 }
 
 void NakiModalLayer::closeLayer(int row) {

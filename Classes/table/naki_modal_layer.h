@@ -22,10 +22,14 @@ public:
     const std::vector<std::shared_ptr<TileRow>>& rows() const { return rows_; }
 
 private:
+    void tehais2tehais2d(const std::vector<table::Tiles>& candidates,
+                         const std::optional<table::Tiles>& advice);
+    void addTimer(std::optional<float> seconds);
     std::optional<int> rowAt(engine::Point point) const;
     void onSingleTap(engine::Point point);
     void onDoubleTap(engine::Point point);
     void select(int row);
+    void drawConsumeds();
     void closeLayer(int row);
 
     Chosen chosen_;

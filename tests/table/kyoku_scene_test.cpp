@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "support/scripted_ads.h"
+#include "support/trace_capture.h"
 #include "table/naki_modal_layer.h"
 #include "table/prob_layer.h"
 #include "table/scripted_table.h"
@@ -175,6 +176,57 @@ TEST(KyokuScene, TheChooserTakesTheRowDoubleTappedOrInTheEndTheSelectedOne) {
         table.play({chosen});
         table.screen.doubleTap(table.tile(0));
         EXPECT_THAT(table.answers(), ElementsAre(discardOf("1m", false))) << "input is back";
+    }
+}
+
+TEST(KyokuScene, TheOwnHandIsTintedByWhatItsTilesMayDo) {
+    ScriptedTable table;
+    const auto tints = [&] {
+        std::string letters;
+        for (const auto& sprite : table.scene().view().tehai(0).sprites()) {
+            const std::map<Tint, char> letterOf = {
+                {Tint::None, '.'}, {Tint::Red, 'r'}, {Tint::Grey, '#'}, {Tint::Yellow, 'y'}};
+            letters += letterOf.at(sprite->tint());
+        }
+        return letters;
+    };
+    table.deal();
+    table.screen.tap(table.tile(1));
+    EXPECT_EQ(tints(), ".r...........") << "touched out of turn";
+
+    table.play({tsumo(3), dahai(3, "5m", {kPlainPon, kRedPon})});
+    table.screen.tap("Pon");
+    table.screen.doubleTap(*table.screen.find<NakiModalLayer>()->rows()[1]->sprites()[0]);
+    table.screen.advance(1);
+    EXPECT_EQ(tints(), "###y.y#######") << "chosen, and not confirmed yet";
+
+    table.play({call("pon", 1, 3, "5m", "5m 5m")});
+    EXPECT_EQ(tints(), ".............") << "the call was overtaken";
+
+    table.play({dahai(1, "C"), tsumo(0, "N", {of("reach", 0).build()})});
+    table.screen.tap("Reach");
+    table.play({of("reach", 0).cannot_dahai(tiles("1m 5m E")).build()});
+    EXPECT_EQ(tints(), "#..##....###..") << "a red five is another tile";
+
+    table.screen.doubleTap(table.tile(13));
+    table.play({discardOf("N", true), reachAccepted(0)});
+    EXPECT_EQ(tints(), "#############");
+}
+
+TEST(KyokuScene, TheLogSaysWhereEachCountDownStartsAndStops) {
+    ScriptedTable table;
+    table.deal();
+    const support::TraceCapture trace;
+    table.play({tsumo(3), dahai(3, "5m", {kPlainPon})});
+    table.screen.tap("Pon");
+    table.play({kPlainPon});
+    table.screen.advance(ScriptedTable::kTurnSeconds);
+    for (const std::string line :
+         {"schedule KyokuScene::timerPass into dahai tree",
+          "unschedule KyokuScene::timerPass into KyokuScene::onSingleTap",
+          "schedule KyokuScene::timerDahai into KyokuScene::onNaki",
+          "unschedule KyokuScene::timerDahai into KyokuScene::timerDahai"}) {
+        EXPECT_THAT(trace.text(), testing::HasSubstr('\n' + line + '\n'));
     }
 }
 

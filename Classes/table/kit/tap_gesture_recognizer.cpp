@@ -77,3 +77,9 @@ std::shared_ptr<TapGestureRecognizer> addTapRecognizer(engine::Node& screen, uns
     };
     return recognizer;
 }
+
+void addGestureRecognizers(engine::Node& screen, std::function<void(Point)> onSingleTap,
+                           std::function<void(Point)> onDoubleTap) {
+    addTapRecognizer(screen, 2, std::move(onDoubleTap));
+    addTapRecognizer(screen, 1, std::move(onSingleTap));
+}

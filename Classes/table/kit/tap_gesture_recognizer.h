@@ -39,3 +39,7 @@ private:
 // on the screen where the first tap went down.
 std::shared_ptr<TapGestureRecognizer> addTapRecognizer(engine::Node& screen, unsigned taps,
                                                        std::function<void(engine::Point)> action);
+
+// For a screen that takes both. The first tap of a double tap is heard as a single tap too.
+void addGestureRecognizers(engine::Node& screen, std::function<void(engine::Point)> onSingleTap,
+                           std::function<void(engine::Point)> onDoubleTap);

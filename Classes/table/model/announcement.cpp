@@ -1,10 +1,12 @@
 #include "table/model/announcement.h"
 
+#include "game/action_type.h"
+
 namespace table {
 
 std::optional<Announcement> announcementOf(const mahjong::Action& event) {
     const auto& type = event.type;
-    if (type == "daiminkan" || type == "kakan" || type == "ankan") return {{"Kan", "kan_m.wav"}};
+    if (is_kan(type_of(event))) return {{"Kan", "kan_m.wav"}};
     if (type == "hora" && event.actor == event.target) return {{"Tsumo", "tsumo_m.wav"}};
     if (type == "hora") return {{"Ron", "ron_m.wav"}};
     if (type == "ryukyoku") return {{"Draw", nullptr}};
@@ -15,10 +17,8 @@ std::optional<Announcement> announcementOf(const mahjong::Action& event) {
 }
 
 const char* clickOf(const mahjong::Action& event) {
-    const auto& type = event.type;
-    if (type == "dahai" || type == "kakan") return "pai_click.wav";
-    const bool meld = type == "chi" || type == "pon" || type == "daiminkan" || type == "ankan";
-    return meld ? "naki_click.wav" : nullptr;
+    if (event.is("dahai") || event.is("kakan")) return "pai_click.wav";
+    return is_call(type_of(event)) ? "naki_click.wav" : nullptr;
 }
 
 }  // namespace table

@@ -2,10 +2,6 @@
 
 namespace table {
 
-Furo Furo::fromAction(const mahjong::Action& record) {
-    return {record.type.value(), record.target, record.pai, record.consumed.value()};
-}
-
 mahjong::Action Furo::createFuroAction() const {
     mahjong::Action record = mahjong::Action::Builder().type(type_).consumed(consumed_).build();
     record.pai = pai_;

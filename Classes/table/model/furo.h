@@ -19,10 +19,6 @@ struct Furo {
     // The tiles from the owner's hand; an added kan appends its tile.
     std::vector<mahjong::Pai> consumed_;
 
-    // Reads what `createFuroAction` wrote. Throws std::bad_optional_access without a type or
-    // consumed tiles.
-    static Furo fromAction(const mahjong::Action& record);
-
     // The meld as a protocol record without an actor.
     mahjong::Action createFuroAction() const;
 

@@ -3,24 +3,23 @@
 #include <algorithm>
 #include <functional>
 
+#include "game/action_type.h"
+
 namespace table {
 namespace {
 
 using mahjong::Action;
+using mahjong::none_action;
 using mahjong::Pai;
-
-Action none() {
-    return Action::Builder().type("none").build();
-}
 
 // A legal answer's tiles come back to the screen in the chooser and its fields to the host.
 void checkOffer(const Action& offer, int seat) {
     const std::string& type = required(offer.type, "type");
-    const bool onDiscard = type == "chi" || type == "pon" || type == "daiminkan";
+    const bool onDiscard = takes_discard(type_of(offer));
     expect(offer.actor == seat, "a legal answer is another seat's");
     if (onDiscard || type == "hora") seatIn(offer.target, "target");
     if (onDiscard || type == "hora" || type == "kakan") tileIn(offer.pai, "pai");
-    if (onDiscard || type == "kakan" || type == "ankan") consumedIn(offer);
+    if (is_call(type_of(offer))) consumedIn(offer);
 }
 
 Action answerFrom(const Action& offer) {
@@ -89,7 +88,7 @@ OwnSeat::Answer OwnSeat::ask(const Action& event) {
     if (event.type == "end_game") return std::nullopt;
     if (event.type == "tsumo" && own) return askOnDraw();
     if (event.type == "dahai" && !own) return askOnDiscard();
-    if (!own || !asksForDiscard(event)) return none();
+    if (!own || !asksForDiscard(event)) return none_action();
     armDiscard(event.cannot_dahai.value_or(Tiles()));
     return std::nullopt;
 }
@@ -145,7 +144,7 @@ OwnSeat::Answer OwnSeat::press(Alternatives button) {
 // On the own turn there is no passing: outside riichi the discard is still due, and in riichi it
 // can only be the drawn tile, which stays in the hand until the host echoes it.
 OwnSeat::Answer OwnSeat::pass() {
-    if (phase_ == Phase::Call) return finish(none());
+    if (phase_ == Phase::Call) return finish(none_action());
     if (inRiichi()) return finish(discardAt(static_cast<int>(hand().size()) - 1));
     return std::nullopt;
 }

@@ -39,10 +39,16 @@ Placements joined(Placements first, const Placements& second) {
     return first;
 }
 
-Placements layOutMeldsOf(const HandResult& result, int seat, Side side, Point start) {
+std::vector<Furo> fillFuros(const std::vector<mahjong::Action>& records) {
     std::vector<Furo> furos;
-    for (const auto& record : result.melds.at(seat)) furos.push_back(Furo::fromAction(record));
-    return layOutMelds(furos, seat, side, start, kFullScale);
+    for (const mahjong::Action& record : records) {
+        furos.push_back({record.type.value(), record.target, record.pai, record.consumed.value()});
+    }
+    return furos;
+}
+
+Placements layOutMeldsOf(const HandResult& result, int seat, Side side, Point start) {
+    return layOutMelds(fillFuros(result.melds.at(seat)), seat, side, start, kFullScale);
 }
 
 // A self-drawn tile is among the event's hand tiles, another seat's discard is not.
