@@ -8,19 +8,33 @@
 
 CreateGameLayer::CreateGameLayer(TableLobby& lobby, const std::string& hostName, int aiKind,
                                  int bannerFlag)
-    : lobby_(lobby), aiKind_(aiKind), showsBanner_(bannerFlag == 1), announcement_(hostName) {
+    : lobby_(lobby), aiKind_(aiKind), showsBanner_(bannerFlag == 1) {
     base::trace("CreateGameLayer::init");
+    look::addBackdrop(*this);
     look::addTitle(*this, base::tr("Waiting for players"));
+    setTable();
+    registerService(hostName);
+    notice_ = look::addNotice(*this, 0.2f);
+    look::addTextButton(*this, "Start", [this] { menuCloseCallback(); });
+    look::addBackButton(*this, [this] { closeScene(); });
+    startUpdates();
+}
+
+CreateGameLayer::~CreateGameLayer() {
+    base::trace("Call CreateGameLayer Destructor");
+}
+
+void CreateGameLayer::setTable() {
     list_ = look::addList(*this, menus::tallRows(table::kSeats), menus::kTallRowHeight,
                           [this](std::size_t index, engine::Node& row) {
                               look::addRowBackground(row, look::rowColor(index));
                               menus::addRowText(row, names_[index], engine::kWhite);
                           });
     look::addFrame(*this, list_->boundingBox());
-    notice_ = menus::addNotice(*this, 0.2f);
-    look::addTextButton(*this, "Start", [this] { start(); });
-    look::addBackButton(*this, [this] { closeScene(); });
-    startUpdates();
+}
+
+void CreateGameLayer::registerService(const std::string& hostName) {
+    announcement_.emplace(hostName);
 }
 
 void CreateGameLayer::update(float /*seconds*/) {
@@ -37,11 +51,11 @@ void CreateGameLayer::setNames() {
     list_->reload(names_.size());
 }
 
-void CreateGameLayer::start() {
+void CreateGameLayer::menuCloseCallback() {
     if (!lobby_.fillEmptySeats(aiKind_)) return;
     announcement_.reset();
     if (showsBanner_) lobby_.firebaseAdMobInit();
-    removeFromParent();
+    closeLayer();
 }
 
 void CreateGameLayer::closeScene() {

@@ -11,17 +11,21 @@
 #include "table/kit/look.h"
 #include "table/table_menus.h"
 
-class CreateGameLayer final : public look::Panel {
+class CreateGameLayer final : public LobbyPanel {
 public:
     // The game is announced under `hostName`. `aiKind` and `bannerFlag` are the network settings
     // `ai_level` and `admob_type`.
     CreateGameLayer(TableLobby& lobby, const std::string& hostName, int aiKind, int bannerFlag);
+    ~CreateGameLayer() override;
+
+    void closeScene() override;
 
 private:
     void update(float seconds) override;
+    void setTable();
+    void registerService(const std::string& hostName);
     void setNames();
-    void start();
-    void closeScene();
+    void menuCloseCallback();
 
     TableLobby& lobby_;
     const int aiKind_;

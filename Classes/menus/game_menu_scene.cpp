@@ -9,38 +9,64 @@
 #include "menus/navigation.h"
 #include "menus/select_player.h"
 #include "menus/settings_scene.h"
+#include "table/replay/select_replay.h"
 
 using engine::stage;
 
-GameMenuScene::GameMenuScene(Protocol protocol, const std::vector<look::MenuEntry>& further)
-    : protocol_(protocol) {
+GameMenuScene::GameMenuScene(Protocol protocol, look::Action play,
+                             const std::vector<look::MenuEntry>& further)
+    : protocol_(protocol), play_(std::move(play)) {
+    createMenuFunction(further);
+}
+
+void GameMenuScene::createMenuFunction(const std::vector<look::MenuEntry>& further) {
     std::vector<look::MenuEntry> entries{
         {"Start Game", [this] { startGame(); }},
-        {"Load Log", [protocol] { menus::openReplayList(protocol); }},
-        {"Settings", [protocol] { stage().replaceScene(SettingsScene::createScene(protocol)); }},
-        {"Statistics", [protocol] { stage().replaceScene(SelectPlayer::createScene(protocol)); }},
+        {"Load Log", [this] { goToSelectReplay(); }},
+        {"Settings", [this] { goToSettingsScene(); }},
+        {"Statistics", [this] { goToSelectPlayer(); }},
     };
     entries.insert(entries.end(), further.begin(), further.end());
     look::addMenu(*this, entries);
-    look::addBackButton(
-        *this, [] { stage().replaceScene(ChooseTypeGameScene::createScene(false, false)); });
+    look::addBackButton(*this, goToBackToChooseTypeGameScene);
 }
 
 void GameMenuScene::startGame() {
     base::trace("Call GoToKyokuScene");
-    const auto play = [protocol = protocol_] {
-        if (isNetwork(protocol)) {
-            menus::openRoleMenu();
-        } else {
-            menus::openTable(Mode::Host, protocol);
-        }
-    };
     if (SQLiteManager::getInstance()->ownPlayer(isNetwork(protocol_))) {
-        play();
+        play_();
     } else {
-        addChild(std::make_shared<ModalLayer>(protocol_, play), look::kPanelZ);
+        addChild(std::make_shared<ModalLayer>(protocol_, play_), look::kPanelZ);
     }
 }
 
+void GameMenuScene::goToSelectReplay() const {
+    stage().replaceScene(SelectReplay::createScene(protocol_, tableMenus()));
+}
+
+void GameMenuScene::goToSettingsScene() const {
+    stage().replaceScene(SettingsScene::createScene(protocol_));
+}
+
+void GameMenuScene::goToSelectPlayer() const {
+    stage().replaceScene(SelectPlayer::createScene(protocol_));
+}
+
+void GameMenuScene::goToBackToChooseTypeGameScene() {
+    stage().replaceScene(ChooseTypeGameScene::createScene(false, false));
+}
+
 SinglePlayerGameScene::SinglePlayerGameScene()
-    : GameMenuScene(Protocol::UDS, {{"Privacy Policy", askForConsentChange}}) {}
+    : GameMenuScene(Protocol::UDS, goToKyokuScene, {{"Privacy Policy", consentButtonCallback}}) {}
+
+void SinglePlayerGameScene::goToKyokuScene() {
+    menus::openTable(Mode::Host, Protocol::UDS);
+}
+
+void SinglePlayerGameScene::consentButtonCallback() {
+    askForConsentChange();
+}
+
+void NetworkGameScene::goToGameRoleScene() {
+    menus::openRoleMenu();
+}

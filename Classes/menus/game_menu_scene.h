@@ -9,13 +9,21 @@
 
 class GameMenuScene : public look::Screen {
 protected:
-    // `further` stands below the entries that the two menus share.
-    explicit GameMenuScene(Protocol protocol, const std::vector<look::MenuEntry>& further = {});
+    // "Start Game" calls `play` once the user has a name. `further` stands below the entries that
+    // the two menus share.
+    GameMenuScene(Protocol protocol, look::Action play,
+                  const std::vector<look::MenuEntry>& further = {});
 
 private:
+    void createMenuFunction(const std::vector<look::MenuEntry>& further);
     void startGame();
+    void goToSelectReplay() const;
+    void goToSettingsScene() const;
+    void goToSelectPlayer() const;
+    static void goToBackToChooseTypeGameScene();
 
     const Protocol protocol_;
+    const look::Action play_;
 };
 
 class SinglePlayerGameScene final : public GameMenuScene {
@@ -24,12 +32,19 @@ public:
     static std::shared_ptr<engine::Scene> createScene() {
         return std::make_shared<SinglePlayerGameScene>();
     }
+
+private:
+    static void goToKyokuScene();
+    static void consentButtonCallback();
 };
 
 class NetworkGameScene final : public GameMenuScene {
 public:
-    NetworkGameScene() : GameMenuScene(Protocol::TCP) {}
+    NetworkGameScene() : GameMenuScene(Protocol::TCP, goToGameRoleScene) {}
     static std::shared_ptr<engine::Scene> createScene() {
         return std::make_shared<NetworkGameScene>();
     }
+
+private:
+    static void goToGameRoleScene();
 };

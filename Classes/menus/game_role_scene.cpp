@@ -3,7 +3,19 @@
 #include "menus/navigation.h"
 
 GameRoleScene::GameRoleScene() {
-    look::addMenu(*this, {{"Start Server", [] { menus::openTable(Mode::Host, Protocol::TCP); }},
-                          {"Join to Game", [] { menus::openTable(Mode::Join, Protocol::TCP); }}});
-    look::addBackButton(*this, [] { menus::openGameMenu(Protocol::TCP); });
+    look::addMenu(*this, {{"Start Server", goToKyokuSceneServerMode},
+                          {"Join to Game", goToKyokuSceneClientMode}});
+    look::addBackButton(*this, goToBackToNetworkGameScene);
+}
+
+void GameRoleScene::goToKyokuSceneServerMode() {
+    menus::openTable(Mode::Host, Protocol::TCP);
+}
+
+void GameRoleScene::goToKyokuSceneClientMode() {
+    menus::openTable(Mode::Join, Protocol::TCP);
+}
+
+void GameRoleScene::goToBackToNetworkGameScene() {
+    menus::openGameMenu(Protocol::TCP);
 }

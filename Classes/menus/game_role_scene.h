@@ -11,4 +11,9 @@ public:
     static std::shared_ptr<GameRoleScene> createScene() {
         return std::make_shared<GameRoleScene>();
     }
+
+private:
+    static void goToKyokuSceneServerMode();
+    static void goToKyokuSceneClientMode();
+    static void goToBackToNetworkGameScene();
 };

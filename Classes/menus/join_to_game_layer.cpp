@@ -17,16 +17,22 @@ constexpr engine::Size kListSize{static_cast<int>(0.4f * engine::kVisibleSize.wi
 }  // namespace
 
 JoinToGameLayer::JoinToGameLayer(TableLobby& lobby, int bannerFlag)
-    : lobby_(lobby), showsBanner_(bannerFlag == 1), browser_(std::in_place) {
+    : lobby_(lobby), showsBanner_(bannerFlag == 1) {
     base::trace("JoinToGameLayer::init");
+    browseServices();
+    look::addBackdrop(*this);
     look::addTitle(*this, base::tr("Games on this network"));
     list_ = look::addList(*this, kListSize, kRowHeight,
                           [this](std::size_t index, engine::Node& row) { buildRow(index, row); });
-    list_->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) { choose(index); });
+    look::onRowTapped(*list_, [this](std::size_t index) { choose(index); });
     look::addFrame(*this, list_->boundingBox());
-    notice_ = menus::addNotice(*this, 0.33f);
+    notice_ = look::addNotice(*this, 0.33f);
     look::addBackButton(*this, [this] { closeScene(); });
     startUpdates();
+}
+
+JoinToGameLayer::~JoinToGameLayer() {
+    base::trace("Call JoinToGameLayer Destructor");
 }
 
 void JoinToGameLayer::update(float /*seconds*/) {
@@ -42,6 +48,10 @@ void JoinToGameLayer::buildRow(std::size_t index, engine::Node& row) const {
         ->shrinkToFit(kListSize.width - 2 * menus::kRowMargin);
 }
 
+void JoinToGameLayer::browseServices() {
+    browser_.emplace();
+}
+
 void JoinToGameLayer::followBrowser() {
     const std::set<net::Service> found = browser_->services();
     if (!std::ranges::equal(found, games_)) {
@@ -49,13 +59,13 @@ void JoinToGameLayer::followBrowser() {
         list_->reload(games_.size());
     }
     std::string notice = net::describe(browser_->status());
-    if (notice.empty())
+    if (notice.empty()) {
         notice = games_.empty() ? "Searching for games..." : "Choose a game to join";
+    }
     notice_->setText(base::tr(notice));
 }
 
 void JoinToGameLayer::choose(std::size_t index) {
-    base::trace("{} The cell of touched", index);
     if (!browser_) return;
     browser_.reset();
     base::trace("Call JoinToGameLayer::mdnsResolve");
@@ -74,13 +84,24 @@ void JoinToGameLayer::followLookup() {
         lobby_.joinHost(address);
     } else {
         engine::stage().showMessageBox(net::describe(status), "Join to Game");
-        browser_.emplace();
+        browseServices();
     }
+}
+
+void JoinToGameLayer::stopDiscovery() {
+    browser_.reset();
+    lookup_.reset();
+}
+
+void JoinToGameLayer::closeLayer() {
+    base::trace("Call JoinToGameLayer::closeLayer");
+    stopDiscovery();
+    removeFromParent();
 }
 
 void JoinToGameLayer::closeScene() {
     base::trace("start JoinToGameLayer::closeScene");
-    browser_.reset();
-    lookup_.reset();
+    stopDiscovery();
+    base::trace("JoinToGameLayer::closeScene: leaving the table with the panel");
     menus::openRoleMenu();
 }

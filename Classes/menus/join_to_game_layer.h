@@ -10,18 +10,23 @@
 #include "table/kit/look.h"
 #include "table/table_menus.h"
 
-class JoinToGameLayer final : public look::Panel {
+class JoinToGameLayer final : public LobbyPanel {
 public:
     // `bannerFlag` is the network setting `admob_type`.
     JoinToGameLayer(TableLobby& lobby, int bannerFlag);
+    ~JoinToGameLayer() override;
+
+    void closeLayer() override;
+    void closeScene() override;
 
 private:
     void update(float seconds) override;
     void buildRow(std::size_t index, engine::Node& row) const;
+    void browseServices();
     void followBrowser();
     void choose(std::size_t index);
     void followLookup();
-    void closeScene();
+    void stopDiscovery();
 
     TableLobby& lobby_;
     const bool showsBanner_;

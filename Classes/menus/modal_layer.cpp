@@ -5,7 +5,6 @@
 #include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "core/constants.h"
-#include "menus/parts.h"
 #include "net/wire.h"
 
 namespace {
@@ -46,7 +45,7 @@ ModalLayer::ModalLayer(Protocol protocol, look::Action named)
     editBox_->setPosition(kFieldPosition);
     editBox_->setPlaceholder(base::tr("Enter your name"));
     editBox_->onReturn([this] { editBoxReturn(); });
-    notice_ = menus::addNotice(*this, 0.58f);
+    notice_ = look::addNotice(*this, 0.58f);
 
     look::ButtonStyle style = look::kPanelButton;
     style.fontScale = 64;

@@ -7,22 +7,20 @@
 #include "menus/join_to_game_layer.h"
 #include "menus/server_settings_layer.h"
 #include "table/kyoku_scene.h"
-#include "table/replay/select_replay.h"
 
 namespace {
 
 class Menus final : public TableMenus {
     void openGameMenu(Protocol protocol) override { menus::openGameMenu(protocol); }
-    void openRoleMenu() override { menus::openRoleMenu(); }
 
-    std::shared_ptr<engine::Node> createHostPanel(TableLobby& lobby, const std::string& hostName,
-                                                  int aiKind, int bannerFlag) override {
+    std::shared_ptr<LobbyPanel> createHostPanel(TableLobby& lobby, const std::string& hostName,
+                                                int aiKind, int bannerFlag) override {
         return std::make_shared<CreateGameLayer>(lobby, hostName, aiKind, bannerFlag);
     }
-    std::shared_ptr<engine::Node> createJoinPanel(TableLobby& lobby, int bannerFlag) override {
+    std::shared_ptr<LobbyPanel> createJoinPanel(TableLobby& lobby, int bannerFlag) override {
         return std::make_shared<JoinToGameLayer>(lobby, bannerFlag);
     }
-    std::shared_ptr<engine::Node> createServerSettingsPanel(
+    std::shared_ptr<LobbyPanel> createServerSettingsPanel(
         const std::vector<int>& settings) override {
         return std::make_shared<ServerSettingsLayer>(settings);
     }
@@ -48,10 +46,6 @@ void openRoleMenu() {
 
 void openTable(Mode mode, Protocol protocol) {
     engine::stage().replaceScene(KyokuScene::createScene(mode, protocol, tableMenus()));
-}
-
-void openReplayList(Protocol protocol) {
-    engine::stage().replaceScene(SelectReplay::createScene(protocol, tableMenus()));
 }
 
 }  // namespace menus

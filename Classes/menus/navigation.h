@@ -12,6 +12,5 @@ namespace menus {
 void openGameMenu(Protocol protocol);
 void openRoleMenu();
 void openTable(Mode mode, Protocol protocol);
-void openReplayList(Protocol protocol);
 
 }  // namespace menus

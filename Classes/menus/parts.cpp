@@ -2,15 +2,7 @@
 
 namespace menus {
 
-using engine::kVisibleSize;
-
 constexpr engine::Color kOutline{18, 34, 38};
-
-std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare) {
-    auto notice = look::addLabel(screen, "", 44, kVisibleSize.at(0.5f, heightShare));
-    notice->shrinkToFit(0.8f * kVisibleSize.width);
-    return notice;
-}
 
 std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view text,
                                           engine::Color color) {

@@ -23,9 +23,6 @@ inline constexpr engine::Point kLeftMiddle{0, 0.5f};
 // Between the left edge of a row and its text.
 inline constexpr float kRowMargin = 28;
 
-// An empty line, at this share of the screen's height, for what the user should know.
-std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare);
-
 // The text at the left of a tall row, shown as it is.
 std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view text,
                                           engine::Color color = look::kSettingsText);

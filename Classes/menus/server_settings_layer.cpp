@@ -4,6 +4,7 @@
 
 #include "base/catalogue.h"
 #include "base/trace.h"
+#include "menus/navigation.h"
 #include "menus/parts.h"
 
 namespace {
@@ -35,7 +36,16 @@ void buildRow(std::size_t index, int value, engine::Node& row) {
 ServerSettingsLayer::ServerSettingsLayer(const std::vector<int>& settings) {
     base::trace("ServerSettingsLayer");
     look::addBackdrop(*this);
+    setTable(settings);
+    look::addNotice(*this, 0.33f, "Waiting for the host to start the game");
+    look::addBackButton(*this, [this] { closeScene(); });
+}
 
+void ServerSettingsLayer::closeScene() {
+    menus::openRoleMenu();
+}
+
+void ServerSettingsLayer::setTable(const std::vector<int>& settings) {
     const auto header = add<engine::Sprite>("rate_920_120.png");
     header->setSize({menus::kTallListSize.width, header->size().height});
     header->setPosition(kVisibleSize.at(0.5f, 0.9f));
@@ -49,6 +59,4 @@ ServerSettingsLayer::ServerSettingsLayer(const std::vector<int>& settings) {
     list->setPosition(list->position() - engine::Point{0, header->size().height});
     list->reload(settings.size());
     look::addFrame(*this, list->boundingBox());
-
-    menus::addNotice(*this, 0.33f)->setText(base::tr("Waiting for the host to start the game"));
 }

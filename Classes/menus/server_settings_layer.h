@@ -3,11 +3,16 @@
 
 #include <vector>
 
-#include "engine/node.h"
+#include "table/table_menus.h"
 
-class ServerSettingsLayer final : public engine::Layer {
+class ServerSettingsLayer final : public LobbyPanel {
 public:
     // The game type, the red-five switch and the turn time in seconds, as the host sent them: a
     // value that is missing has no row, and one that means nothing an empty row.
     explicit ServerSettingsLayer(const std::vector<int>& settings);
+
+    void closeScene() override;
+
+private:
+    void setTable(const std::vector<int>& settings);
 };

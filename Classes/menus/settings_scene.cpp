@@ -1,6 +1,7 @@
 #include "menus/settings_scene.h"
 
 #include "base/catalogue.h"
+#include "base/trace.h"
 #include "menus/navigation.h"
 #include "menus/parts.h"
 #include "menus/settings_modal_layer.h"
@@ -20,6 +21,7 @@ SettingsScene::SettingsScene(Protocol protocol)
     });
     list->reload(settings_.size());
     look::addFrame(*this, list->boundingBox());
+    look::addNotice(*this, 0.05f, "Click the name of a setting to change it");
     look::addTextButton(*this, "OK", [protocol] { menus::openGameMenu(protocol); });
 }
 
@@ -27,6 +29,7 @@ void SettingsScene::buildRow(std::size_t index, engine::Node& row) const {
     const Setting& setting = settings_[index];
     look::addRowBackground(row, look::rowColor(index));
     if (std::holds_alternative<Setting::Switch>(setting.control)) {
+        base::trace("chkbox parent is nullptr {}", setting.key);
         menus::addRowCheckBox(row, values_.*setting.value == 1);
     }
     menus::addRowText(row, base::tr(setting.key));

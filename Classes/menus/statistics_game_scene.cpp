@@ -17,6 +17,7 @@ StatisticsGameScene::StatisticsGameScene(Protocol protocol, const std::string& p
     list->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) {
         addChild(createView(statRows_[index].key), look::kPanelZ);
     });
+    look::addNotice(*this, 0.24f, "Scroll down for more: yaku, tiles and the rating graph");
     look::addBackButton(
         *this, [protocol] { engine::stage().replaceScene(SelectPlayer::createScene(protocol)); });
 }

@@ -46,8 +46,8 @@ StatisticsView::StatisticsView(std::string_view titleKey) {
 
 YakusStatModalLayer::YakusStatModalLayer(menus::StatisticsRows rows)
     : StatisticsView(menus::kYakuViewKey) {
-    menus::addStatisticsList(*this, std::move(rows),
-                             {.rowHeight = 100, .rowsInView = 8, .fontSize = kViewFontSize});
+    look::onRowTapped(*menus::addStatisticsList(
+        *this, std::move(rows), {.rowHeight = 100, .rowsInView = 8, .fontSize = kViewFontSize}));
 }
 
 PaisStatModalLayer::PaisStatModalLayer(std::vector<menus::TileStatRow> rows)
@@ -63,7 +63,9 @@ PaisStatModalLayer::PaisStatModalLayer(std::vector<menus::TileStatRow> rows)
             look::addRule(row);
         }
     };
-    look::addList(*this, kTileListSize, kTileRowHeight, buildRow)->reload(rowCount);
+    const auto list = look::addList(*this, kTileListSize, kTileRowHeight, buildRow);
+    look::onRowTapped(*list);
+    list->reload(rowCount);
 }
 
 RateGraphModalLayer::RateGraphModalLayer(std::vector<double> ratings)

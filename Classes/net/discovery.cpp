@@ -21,7 +21,7 @@ std::string instance_name(std::string name) {
     return name;
 }
 
-Request registration(const std::string& player, std::uint16_t port) {
+Request mdnsRegister(const std::string& player, std::uint16_t port) {
     return [name = instance_name(player), port](DNSServiceRef* reference, void* context) {
         // Without a name the daemon takes that of the device.
         return DNSServiceRegister(reference, kNoFlags, kAnyInterface,
@@ -30,12 +30,12 @@ Request registration(const std::string& player, std::uint16_t port) {
     };
 }
 
-DNSServiceErrorType browse(DNSServiceRef* reference, void* context) {
+DNSServiceErrorType mdnsBrowse(DNSServiceRef* reference, void* context) {
     return DNSServiceBrowse(reference, kNoFlags, kAnyInterface, kServiceType, "local",
                             browse_reply_, context);
 }
 
-Request resolution(const Service& service) {
+Request mdnsResolve(const Service& service) {
     return [service](DNSServiceRef* reference, void* context) {
         return DNSServiceResolve(reference, kNoFlags, kAnyInterface, service.name.c_str(),
                                  service.type.c_str(), service.domain.c_str(), resolve_reply,
@@ -43,8 +43,8 @@ Request resolution(const Service& service) {
     };
 }
 
-// The library lacks this call, so it is one record query for each family.
-std::vector<Request> DNSServiceGetAddrInfo(const std::string& host, int protocols) {
+// The library lacks DNSServiceGetAddrInfo, so this is one record query for each family.
+std::vector<Request> mdnsGetAddress(const std::string& host, int protocols) {
     const auto query = [&host](std::uint16_t type) {
         return [host, type](DNSServiceRef* reference, void* context) {
             return DNSServiceQueryRecord(reference, kNoFlags, kAnyInterface, host.c_str(), type,
@@ -61,8 +61,8 @@ void look_up(const Service& service, DnsSdOperation::Clock::time_point deadline,
              DnsSdOperation& operation) {
     DiscoveryState& state = operation.state;
     const bool found =
-        operation.run({resolution(service)}, deadline) &&
-        operation.run(DNSServiceGetAddrInfo(state.hostname_, GetProtocol("v4v6")), deadline);
+        operation.run({mdnsResolve(service)}, deadline) &&
+        operation.run(mdnsGetAddress(state.hostname_, GetProtocol("v4v6")), deadline);
     if (state.status == DiscoveryStatus::Running) {
         state.status = found ? DiscoveryStatus::Found : DiscoveryStatus::NotFound;
     }
@@ -89,7 +89,7 @@ std::string describe(DiscoveryStatus status) {
 }
 
 ServiceAnnouncement::ServiceAnnouncement(const std::string& name, std::uint16_t port)
-    : operation_(keep_up(registration(name, port))) {}
+    : operation_(keep_up(mdnsRegister(name, port))) {}
 
 ServiceAnnouncement::~ServiceAnnouncement() = default;
 
@@ -97,7 +97,7 @@ DiscoveryStatus ServiceAnnouncement::status() const {
     return operation_->state.status;
 }
 
-ServiceBrowser::ServiceBrowser() : operation_(keep_up(browse)) {}
+ServiceBrowser::ServiceBrowser() : operation_(keep_up(mdnsBrowse)) {}
 
 ServiceBrowser::~ServiceBrowser() = default;
 

@@ -85,14 +85,14 @@ void KyokuScene::firebaseAdMobInit() {
     banner_.firebaseAdMobInit(database().nonpersonalized());
 }
 
-void KyokuScene::showPanel(std::shared_ptr<engine::Node> panel) {
+void KyokuScene::showPanel(std::shared_ptr<LobbyPanel> panel) {
     closePanel();
     panel_ = panel;
     addChild(std::move(panel), look::kPanelZ);
 }
 
 void KyokuScene::closePanel() {
-    if (const auto panel = panel_.lock()) panel->removeFromParent();
+    if (const auto panel = panel_.lock()) panel->closeLayer();
 }
 
 // This may run while a result screen covers the table, so it can't wait for a frame of its own.

@@ -68,7 +68,7 @@ private:
     void update(float seconds) override;
     void addProbButton();
     void setHideShowButton();
-    void showPanel(std::shared_ptr<engine::Node> panel);
+    void showPanel(std::shared_ptr<LobbyPanel> panel);
     void closePanel();
     void abandon(const std::string& text, const std::string& title);
     bool isTraining() const { return settings_.training_mode == 1; }
@@ -103,6 +103,7 @@ private:
     void hideNakiModalLayer();
     void setSelected(int candidate);
     void showProbLayer();
+    void hideProbLayer();
     void showModal(std::shared_ptr<engine::Node> layer);
     void startTimer();
     void stopTimer(const char* where);
@@ -153,5 +154,5 @@ private:
     std::shared_ptr<Pai2D> blinking_pai2d_;
     std::shared_ptr<engine::Button> prob_button_;
     std::shared_ptr<ToggleSprite> hide_show_button_;
-    std::weak_ptr<engine::Node> panel_;  // The hosting, join or server-settings panel.
+    std::weak_ptr<LobbyPanel> panel_;  // The hosting, join or server-settings panel.
 };

@@ -60,7 +60,7 @@ void KyokuScene::onError() {
     engine::stage().showMessageBox("error", message);
     if (mode_ == Mode::Host) return;
     leaving_ = true;
-    menus_.openRoleMenu();
+    if (const auto panel = panel_.lock()) panel->closeScene();
 }
 
 void KyokuScene::onGameEvent() {

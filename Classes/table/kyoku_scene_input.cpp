@@ -78,7 +78,12 @@ void KyokuScene::setSelected(int candidate) {
 void KyokuScene::showProbLayer() {
     if (seat_.phase() != Phase::Discard || !advisor_) return;
     showModal(std::make_shared<ProbLayer>(seat_.hand(), advisor_->getDahaiProb(),
-                                          [this] { resumeInput(); }));
+                                          [this] { hideProbLayer(); }));
+}
+
+// The panel removes itself.
+void KyokuScene::hideProbLayer() {
+    resumeInput();
 }
 
 void KyokuScene::showModal(std::shared_ptr<engine::Node> layer) {

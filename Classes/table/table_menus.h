@@ -29,22 +29,29 @@ protected:
     ~TableLobby() = default;
 };
 
+// What covers the table until a network game starts.
+class LobbyPanel : public engine::Layer {
+public:
+    // The panel's time is over.
+    virtual void closeLayer() { removeFromParent(); }
+    // There will be no game: leaves the table for the choice between hosting and joining.
+    virtual void closeScene() = 0;
+};
+
 // It outlives every screen that it is handed to.
 class TableMenus {
 public:
     // Replaces the running scene by the local or the network game menu.
     virtual void openGameMenu(Protocol protocol) = 0;
-    // Replaces the running scene by the choice between hosting and joining.
-    virtual void openRoleMenu() = 0;
 
-    // The table adds a panel over itself, and removes and releases it when its time is over: the
+    // The table adds a panel over itself, and closes and releases it when its time is over: the
     // join panel at "hello", the other two at "start_game". A panel may also remove itself.
-    virtual std::shared_ptr<engine::Node> createHostPanel(TableLobby& lobby,
-                                                          const std::string& hostName, int aiKind,
-                                                          int bannerFlag) = 0;
-    virtual std::shared_ptr<engine::Node> createJoinPanel(TableLobby& lobby, int bannerFlag) = 0;
+    virtual std::shared_ptr<LobbyPanel> createHostPanel(TableLobby& lobby,
+                                                        const std::string& hostName, int aiKind,
+                                                        int bannerFlag) = 0;
+    virtual std::shared_ptr<LobbyPanel> createJoinPanel(TableLobby& lobby, int bannerFlag) = 0;
     // The host's game type, red-five switch and turn time in seconds.
-    virtual std::shared_ptr<engine::Node> createServerSettingsPanel(
+    virtual std::shared_ptr<LobbyPanel> createServerSettingsPanel(
         const std::vector<int>& settings) = 0;
 
 protected:

@@ -8,7 +8,7 @@ void TileRow::show(const table::Placements& placements) {
         const table::TilePlacement& tile = placements[index];
         if (index == sprites_.size()) sprites_.push_back(add<Pai2D>(tile.pai));
         Pai2D& sprite = *sprites_[index];
-        sprite.setPai(tile.pai);
+        sprite.changePai2DNominal(tile.pai);
         sprite.setRepresent(tile.place);
         sprite.setScale(tile.scale);
         sprite.setPosition(tile.position);

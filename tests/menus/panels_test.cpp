@@ -56,6 +56,10 @@ TEST_F(PanelsWithoutADaemon, BackLeavesForTheRoleMenu) {
     tapBackButton();
     EXPECT_TRUE(driver.running<GameRoleScene>());
 
+    driver.show(support::sceneWith(std::make_shared<ServerSettingsLayer>(std::vector{1, 1, 15})));
+    tapBackButton();
+    EXPECT_TRUE(driver.running<GameRoleScene>());
+
     show<CreateGameLayer>("Aki", 1, 1);
     tapBackButton();
     EXPECT_TRUE(driver.running<GameRoleScene>());

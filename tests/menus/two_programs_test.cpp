@@ -68,7 +68,7 @@ private:
 
     void discard() const {
         const auto places = layout_.hand(table::Tiles(14), table::Side::Bottom, true, true);
-        if (attempts_ % 4 == 3) device_.click(layout_.firstCallButton());
+        if (attempts_ % 4 == 3) device_.click(table::callButton(0));
         device_.click(places[places.size() - 1 - attempts_ / 4 % places.size()].position, 2);
     }
 

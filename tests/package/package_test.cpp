@@ -17,12 +17,18 @@ using Names = std::set<std::string>;
 
 const std::filesystem::path kSources = SOURCE_FOLDER;
 
+std::vector<std::string> filesOfTheCode() {
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources / "Classes")) {
+        if (entry.is_regular_file()) files.push_back(base::readFile(entry.path()));
+    }
+    return files;
+}
+
 // The string literals of the game's code that end in the extension, format strings aside.
 Names namedInTheCode(const std::string& extension) {
     Names names;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(kSources / "Classes")) {
-        if (!entry.is_regular_file()) continue;
-        const std::string code = base::readFile(entry.path());
+    for (const std::string& code : filesOfTheCode()) {
         for (size_t at = 0; (at = code.find(extension + '"', at)) != std::string::npos; ++at) {
             const size_t start = code.rfind('"', at) + 1;
             const std::string stem = code.substr(start, at - start);
@@ -31,6 +37,27 @@ Names namedInTheCode(const std::string& extension) {
         }
     }
     return names;
+}
+
+// The string literals among the arguments of every call of the function, format strings aside.
+Names passedInTheCode(const std::string& function) {
+    static const std::regex literal("\"([^\"]*)\"");
+    Names texts;
+    for (const std::string& code : filesOfTheCode()) {
+        for (size_t at = 0; (at = code.find(function + '(', at)) != std::string::npos; ++at) {
+            if (at > 0 && (std::isalpha(code[at - 1]) || code[at - 1] == '_')) continue;
+            size_t end = at + function.size();
+            for (int depth = 1; depth > 0 && ++end < code.size();) {
+                depth += (code[end] == '(') - (code[end] == ')');
+            }
+            const std::string call = code.substr(at, end - at);
+            for (std::sregex_iterator it(call.begin(), call.end(), literal), last; it != last;
+                 ++it) {
+                if (std::isalpha(it->str(1)[0])) texts.insert(it->str(1));
+            }
+        }
+    }
+    return texts;
 }
 
 Names keysOf(const std::string& propertyList, const char* path) {
@@ -83,6 +110,17 @@ TEST(Package, CatalogueIsCompiledFromItsSource) {
         if (it->str().find('\\') != std::string::npos) continue;  // only msgfmt reads escapes
         EXPECT_TRUE(texts.contains(key) && texts.at(key) == it->str(2))
             << key << " is stale: run tools/package/make translations";
+    }
+}
+
+// Keys that come out of tables are met by the tests that read every screen in Japanese.
+TEST(Package, CatalogueHasEveryKeyWrittenInACall) {
+    const auto texts = japanese();
+    for (const auto* function :
+         {"base::tr", "addNotice", "addTextButton", "addMenu", "showMessageBox", "abandon"}) {
+        const Names keys = passedInTheCode(function);
+        EXPECT_FALSE(keys.empty()) << function;
+        for (const std::string& key : keys) EXPECT_TRUE(texts.contains(key)) << key;
     }
 }
 

@@ -17,16 +17,15 @@ public:
     void openGameMenu(Protocol protocol) override {
         open(isNetwork(protocol) ? "network" : "local");
     }
-    void openRoleMenu() override { open("role"); }
 
-    std::shared_ptr<engine::Node> createHostPanel(TableLobby&, const std::string&, int,
-                                                  int) override {
+    std::shared_ptr<LobbyPanel> createHostPanel(TableLobby&, const std::string&, int,
+                                                int) override {
         return makePanel("host");
     }
-    std::shared_ptr<engine::Node> createJoinPanel(TableLobby&, int) override {
+    std::shared_ptr<LobbyPanel> createJoinPanel(TableLobby&, int) override {
         return makePanel("join");
     }
-    std::shared_ptr<engine::Node> createServerSettingsPanel(const std::vector<int>&) override {
+    std::shared_ptr<LobbyPanel> createServerSettingsPanel(const std::vector<int>&) override {
         return makePanel("settings");
     }
 
@@ -37,13 +36,20 @@ public:
     std::vector<std::string> opened;
 
 private:
+    struct Panel final : LobbyPanel {
+        explicit Panel(RecordingMenus& menus) : menus(menus) {}
+        void closeScene() override { menus.open("role"); }
+
+        RecordingMenus& menus;
+    };
+
     void open(const std::string& name) {
         opened.push_back(name);
         engine::stage().replaceScene(std::make_shared<Menu>());
     }
 
-    std::shared_ptr<engine::Node> makePanel(const std::string& name) {
-        const auto panel = std::make_shared<engine::Layer>();
+    std::shared_ptr<LobbyPanel> makePanel(const std::string& name) {
+        const auto panel = std::make_shared<Panel>(*this);
         panel_ = panel;
         panel_name_ = name;
         return panel;

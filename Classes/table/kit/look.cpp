@@ -1,5 +1,6 @@
 #include "table/kit/look.h"
 
+#include "base/catalogue.h"
 #include "base/trace.h"
 #include "engine/canvas.h"
 #include "engine/stage.h"
@@ -65,6 +66,13 @@ void addTitle(engine::Node& screen, std::string_view text) {
         ->shrinkToFit(0.9f * kVisibleSize.width);
 }
 
+std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare,
+                                         std::string_view key) {
+    auto notice = addLabel(screen, base::tr(key), 44, kVisibleSize.at(0.5f, heightShare));
+    notice->shrinkToFit(0.8f * kVisibleSize.width);
+    return notice;
+}
+
 std::shared_ptr<engine::Button> addTextButton(engine::Node& parent, std::string_view key,
                                               Action action, engine::Point position,
                                               const ButtonStyle& style) {
@@ -102,6 +110,13 @@ std::shared_ptr<engine::ListView> addList(engine::Node& parent, engine::Size siz
     return list;
 }
 
+void onRowTapped(engine::ListView& list, std::function<void(std::size_t)> action) {
+    list.onRowTapped([action = std::move(action)](std::size_t index, engine::Node&, engine::Point) {
+        base::trace("{} The cell of touched", index);
+        if (action) action(index);
+    });
+}
+
 std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float width,
                                                 std::vector<std::string> texts,
                                                 std::function<void(std::size_t)> choose) {
@@ -113,11 +128,7 @@ std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float widt
     };
     auto list = addList(parent, {std::floor(width), kChoiceRowsInView * kChoiceRowHeight},
                         kChoiceRowHeight, buildRow);
-    list->onRowTapped(
-        [choose = std::move(choose)](std::size_t index, engine::Node&, engine::Point) {
-            base::trace("{} The cell of touched", index);
-            choose(index);
-        });
+    onRowTapped(*list, std::move(choose));
     list->reload(count);
     addFrame(parent, list->boundingBox());
     return list;

@@ -55,6 +55,11 @@ std::shared_ptr<engine::Label> addLabel(engine::Node& parent, std::string_view t
 // The line above a list that says what it lists. The text is shown as it is.
 void addTitle(engine::Node& screen, std::string_view text);
 
+// A line, at this share of the screen's height, for what the user should know. The key is
+// translated.
+std::shared_ptr<engine::Label> addNotice(engine::Node& screen, float heightShare,
+                                         std::string_view key = "");
+
 struct ButtonStyle {
     std::string_view normalFrame;
     std::string_view pressedFrame;
@@ -85,6 +90,9 @@ void addMenu(engine::Node& parent, const std::vector<MenuEntry>& entries);
 // until it is reloaded.
 std::shared_ptr<engine::ListView> addList(engine::Node& parent, engine::Size size, float rowHeight,
                                           engine::ListView::RowBuilder buildRow);
+
+// A tapped row's index goes to the log, and then to `action`.
+void onRowTapped(engine::ListView& list, std::function<void(std::size_t index)> action = {});
 
 // A list of plain texts, six rows in view, one of which the user picks.
 std::shared_ptr<engine::ListView> addChoiceList(engine::Node& parent, float width,

@@ -41,7 +41,7 @@ mahjong::Pai Pai2D::pai() const {
     return {type, number, red};
 }
 
-void Pai2D::setPai(const mahjong::Pai& pai) {
+void Pai2D::changePai2DNominal(const mahjong::Pai& pai) {
     id = pai.id;
     type = pai.type;
     number = pai.number;

@@ -12,13 +12,13 @@
 class Pai2D : public engine::Sprite {
 public:
     // Without a picture until setRepresent().
-    explicit Pai2D(const mahjong::Pai& pai) { setPai(pai); }
+    explicit Pai2D(const mahjong::Pai& pai) { changePai2DNominal(pai); }
     // Throws what mahjong::Pai throws for a text that is no tile.
     static std::shared_ptr<Pai2D> create(const std::string& text);
 
     mahjong::Pai pai() const;
     // The picture follows at the next setRepresent().
-    void setPai(const mahjong::Pai& pai);
+    void changePai2DNominal(const mahjong::Pai& pai);
     std::string toString() const { return pai().toString(); }
     // As `id`, but the hidden tile gives 34.
     int to_i() const { return number + 9 * type; }

@@ -4,6 +4,8 @@
 #include <map>
 #include <string_view>
 
+#include "base/trace.h"
+
 namespace table {
 namespace {
 
@@ -173,6 +175,16 @@ void onKakan(TableState& table, const Action& event) {
     table.tsumo_actor.reset();
 }
 
+void onKan(TableState& table, const Action& event) {
+    if (event.is("daiminkan")) {
+        onNaki(table, event);
+    } else if (event.is("ankan")) {
+        onAnkan(table, event);
+    } else {
+        onKakan(table, event);
+    }
+}
+
 void onDora(TableState& table, const Action& event) {
     expectStage(table, Stage::Playing);
     const auto next = std::ranges::find_if(table.doras, &Pai::is_hidden);
@@ -194,9 +206,7 @@ void onRyukyoku(TableState& table, const Action& event) {
     table.stage = Stage::Drawn;
 }
 
-void onEndKyoku(TableState& table, const Action&) {
-    if (table.stage != Stage::Won) expectStage(table, Stage::Drawn);
-    table.kyotaku = table.stage == Stage::Won ? 0 : table.riichiSticks();
+void cleantehais2d(TableState& table) {
     for (SeatState& seat : table.seats) {
         seat.tehai.clear();
         seat.kawa.clear();
@@ -206,6 +216,13 @@ void onEndKyoku(TableState& table, const Action&) {
     table.doras.clear();
     table.tsumo_actor.reset();
     table.dahai_actor.reset();
+    base::trace("CALL INSIDE cleantehais2d");
+}
+
+void onEndKyoku(TableState& table, const Action&) {
+    if (table.stage != Stage::Won) expectStage(table, Stage::Drawn);
+    table.kyotaku = table.stage == Stage::Won ? 0 : table.riichiSticks();
+    cleantehais2d(table);
     table.stage = Stage::BetweenHands;
 }
 
@@ -228,9 +245,9 @@ Handler handlerOf(const Action& event) {
         {"reach_accepted", onReachAccepted},
         {"chi", onNaki},
         {"pon", onNaki},
-        {"daiminkan", onNaki},
-        {"ankan", onAnkan},
-        {"kakan", onKakan},
+        {"daiminkan", onKan},
+        {"ankan", onKan},
+        {"kakan", onKan},
         {"dora", onDora},
         {"hora", onHora},
         {"ryukyoku", onRyukyoku},

@@ -15,7 +15,7 @@ int TableState::riichiSticks() const {
     return kyotaku + static_cast<int>(std::ranges::count_if(seats, inRiichi));
 }
 
-std::string TableState::jikaze(int seat) const {
+std::string jikaze(int seat, int oya) {
     return std::string(1, "ESWN"[seatsAfter(seat, oya)]);
 }
 

@@ -25,6 +25,9 @@ constexpr int seatsAfter(int seat, int from) {
     return (seat - from + kSeats) % kSeats;
 }
 
+// "E" for the dealer, then "S", "W", "N".
+std::string jikaze(int seat, int oya);
+
 struct Discard {
     mahjong::Pai pai;
     bool tsumogiri = false;  // Discarded straight after being drawn.
@@ -68,8 +71,7 @@ struct TableState {
     std::vector<std::string> names() const;
     // The carried sticks and those laid in this hand.
     int riichiSticks() const;
-    // "E" for the dealer, then "S", "W", "N".
-    std::string jikaze(int seat) const;
+    std::string jikaze(int seat) const { return table::jikaze(seat, oya); }
 
     bool operator==(const TableState&) const = default;
 };

@@ -32,7 +32,8 @@ ReplayScene::ReplayScene(std::filesystem::path path, Protocol protocol, TableMen
       hasBannerAd_(database().settings(isNetwork(protocol)).admob_type == 1),
       tableLayer_(add<TableView>(hasBannerAd_, database().soundVolume())),
       viewPointButton_(addButton("VIEW", -0.66f)),
-      toggleButton_(addButton("AUTO", 0.2f)) {
+      toggleButton_(addButton("AUTO", 0.2f)),
+      hint_(look::addNotice(*this, 0.13f, "Click the table for each step, or press AUTO")) {
     addTapRecognizer(*this, 1, [this](engine::Point point) { step(point); });
     if (hasBannerAd_) banner_.firebaseAdMobInit(database().nonpersonalized());
     // Not here: the list, which is about to show this scene, would overrule a return to the menu.
@@ -113,6 +114,7 @@ void ReplayScene::onEvent(const Action& event) {
     if (event.is("start_game")) {
         viewPoint_ = kFirstViewPoint;
     } else if (event.is("start_kyoku")) {
+        hint_->setVisible(false);
         banner_.adShow();
     } else if (event.is("hora") || event.is("ryukyoku")) {
         onHandOver(event);
@@ -137,6 +139,7 @@ void ReplayScene::onHandOver(const Action& event) {
     ++banners_;
     tableLayer_->drawNaki(event, viewPoint_, [this, result] {
         --banners_;
+        if (result.event.is("hora")) base::trace("Call inside cb Lambda");
         results_.push_back(result);
     });
 }

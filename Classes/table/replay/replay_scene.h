@@ -62,4 +62,5 @@ private:
     std::shared_ptr<TableView> tableLayer_;
     std::shared_ptr<ToggleSprite> viewPointButton_;
     std::shared_ptr<ToggleSprite> toggleButton_;
+    std::shared_ptr<engine::Label> hint_;  // Stands where the first hand will lie.
 };

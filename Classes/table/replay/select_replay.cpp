@@ -8,6 +8,14 @@
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string getFileName(const fs::path& path) {
+    return path.has_parent_path() ? path.filename() : "";
+}
+
+}  // namespace
+
 std::shared_ptr<SelectReplay> SelectReplay::createScene(Protocol protocol, TableMenus& menus) {
     return std::make_shared<SelectReplay>(protocol, menus);
 }
@@ -15,11 +23,13 @@ std::shared_ptr<SelectReplay> SelectReplay::createScene(Protocol protocol, Table
 SelectReplay::SelectReplay(Protocol protocol, TableMenus& menus) {
     std::vector<fs::path> files = getReplays(protocol);
     std::vector<std::string> names;
-    for (const fs::path& file : files) names.push_back(file.filename());
+    for (const fs::path& file : files) names.push_back(getFileName(file));
     const auto open = [protocol, &menus, files = std::move(files)](std::size_t index) {
         engine::stage().replaceScene(ReplayScene::createScene(files[index], protocol, menus));
     };
     look::addTitle(*this, base::tr("Load Log"));
+    look::addNotice(*this, 0.33f,
+                    names.empty() ? "No game has been recorded yet" : "Choose a game to replay");
     look::addChoiceList(*this, 0.4f * engine::kVisibleSize.width, std::move(names), open);
     look::addTextButton(*this, "OK", [protocol, &menus] { menus.openGameMenu(protocol); });
 }

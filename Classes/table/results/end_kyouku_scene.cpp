@@ -103,9 +103,7 @@ void EndKyoukuScene::addYakuList() {
         add<engine::ListView>(engine::Size{kListWidth, list_height_}, kYakuRowHeight,
                               [this](std::size_t index, Node& row) { addYaku(index, row); });
     list->setPosition({kVisibleSize.width / 2 - kListWidth / 2, below(1.9f)});
-    list->onRowTapped([](std::size_t index, Node&, engine::Point) {
-        base::trace("{} The cell of touched", index);
-    });
+    look::onRowTapped(*list);
     list->reload(result_.event.yakus->size());
     look::addFrame(*this, list->boundingBox());
     // After a second to read the first rows, a long list moves on to its last ones.
@@ -154,9 +152,8 @@ void EndKyoukuScene::setScoresSprite(float rows) {
     const auto panel = add<ScoresSprite>("players_scores880_220_op0.png", 0.94f * kScale);
     for (int row = 0; row < kSeats; ++row) {
         const int seat = (result_.own_seat + row) % kSeats;
-        const mahjong::Pai wind = mahjong::Pais::FONPAIS()[table::seatsAfter(seat, result_.oya)];
         const int delta = event.deltas.value().at(seat);
-        panel->setJikaze(row, base::tr(wind.toString()));
+        panel->setJikaze(row, base::tr(table::jikaze(seat, result_.oya)));
         panel->setPName(row, result_.names.at(seat));
         panel->setPScore(row, std::to_string(event.scores.value().at(seat)));
         panel->setPDelta(row, delta == 0 ? "" : fmt::format("({:+d})", delta));
@@ -171,10 +168,13 @@ void EndKyoukuScene::setButton(float rows) {
     const auto button = add<TextSprite>(look::kPanelButton.normalFrame, kScale, 64);
     button->setText("OK");
     hang(*button, rows, 0.85f);
-    addTapRecognizer(*this, 1, [this, button](engine::Point point) {
-        if (button->containsScreenPoint(point)) close();
-    });
+    addTapRecognizer(*this, 1,
+                     [this, button](engine::Point point) { onSingleTapButton(*button, point); });
     addTimer(*this, context_, *button, [this] { close(); });
+}
+
+void EndKyoukuScene::onSingleTapButton(const Node& button, engine::Point point) {
+    if (button.containsScreenPoint(point)) close();
 }
 
 void EndKyoukuScene::hang(Node& panel, float rows, float across) const {

@@ -16,6 +16,7 @@ public:
 
 private:
     void update(float seconds) override;
+    void onSingleTapButton(const engine::Node& button, engine::Point point);
     void close();
 
     void showWin();

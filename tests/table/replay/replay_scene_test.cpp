@@ -40,7 +40,10 @@ TEST(Replay, StartsFromTheLastSeatAndViewGoesRoundExceptDuringABanner) {
     Viewer viewer;
     viewer.open(writeLog(doubleRon()));
     EXPECT_THAT(viewer.screen.findAll<Pai2D>(), IsEmpty());
+    const std::string hint = "Click the table for each step, or press AUTO";
+    EXPECT_TRUE(viewer.screen.shows(hint));
     viewer.tap(3);
+    EXPECT_FALSE(viewer.screen.shows(hint));
     for (const char* names : {"DABC", "ABCD", "BCDA", "CDAB"}) {
         EXPECT_EQ(seating(viewer), names);
         viewer.screen.tap("VIEW");
@@ -151,8 +154,9 @@ TEST(ReplayList, ListsTheLogsOldestFirstAndDeletesOnlyEmptyOnes) {
         writeBytes("", empty);
     }
     viewer.screen.show(SelectReplay::createScene(Protocol::UDS, viewer.menus));
-    EXPECT_THAT(viewer.screen.texts(), ElementsAre("Load Log", "2023-12-31-235959_training.mjson",
-                                                   "2024-01-02-090000.mjson", "OK"));
+    EXPECT_THAT(viewer.screen.texts(),
+                ElementsAre("Load Log", "Choose a game to replay",
+                            "2023-12-31-235959_training.mjson", "2024-01-02-090000.mjson", "OK"));
     EXPECT_FALSE(fs::exists("local/empty.mjson"));
     EXPECT_EQ(std::distance(fs::directory_iterator("local"), {}), 5);
 
@@ -167,7 +171,8 @@ TEST(ReplayList, IsEmptyWithoutAFolderAndOkLeadsBack) {
     writeBytes("in the way", "local");
     for (const Protocol protocol : {Protocol::TCP, Protocol::UDS}) {
         viewer.screen.show(SelectReplay::createScene(protocol, viewer.menus));
-        EXPECT_THAT(viewer.screen.texts(), ElementsAre("Load Log", "OK"));
+        EXPECT_THAT(viewer.screen.texts(),
+                    ElementsAre("Load Log", "No game has been recorded yet", "OK"));
         viewer.screen.tap("OK");
     }
     EXPECT_THAT(viewer.menus.opened, ElementsAre("network", "local"));
