@@ -30,6 +30,8 @@ ProbLayer::ProbLayer(table::Tiles hand, std::vector<float> probabilities,
     look::addList(*this, {kWidth, kRowsInView * kRowHeight}, kRowHeight,
                   [this](std::size_t index, engine::Node& row) { buildRow(index, row); })
         ->reload(tiles_.size());
+    look::addNotice(*this, 0.945f, "The advisor's discard scores");
+    look::addNotice(*this, 0.095f, "Double-click here to close");
     addTapRecognizer(*this, 2, [this](engine::Point point) { onDoubleTap(point); });
 }
 
