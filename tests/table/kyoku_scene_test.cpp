@@ -299,7 +299,9 @@ TEST(ProbLayer, ShowsEachTileWithTheScoreOfItsKind) {
     scores[Pai("C").id] = 0.0000123f;
     screen.show(std::make_shared<engine::Scene>())->add<ProbLayer>(tiles("1m 5mr C"), scores, [] {
     });
-    EXPECT_THAT(screen.texts(), ElementsAre("0", "0.123457", "1.23e-05"));
+    EXPECT_THAT(screen.texts(),
+                ElementsAre("0", "0.123457", "1.23e-05", "The advisor's discard scores",
+                            "Double-click here to close"));
 }
 
 }  // namespace
