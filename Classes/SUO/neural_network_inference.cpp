@@ -4,10 +4,12 @@
 #include <tensorflow/lite/c/c_api.h>
 
 #include <algorithm>
+#include <mutex>
 #include <source_location>
 #include <string>
 
 #include "base/files.h"
+#include "base/muted_errors.h"
 #include "base/trace.h"
 
 // XNNPACK makes an inference four times as fast. The library carries it without a header, and a
@@ -25,6 +27,17 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 std::size_t float_count(const TfLiteTensor* tensor) {
     return TfLiteTensorByteSize(tensor) / sizeof(float);
+}
+
+// Null without XNNPACK. The library announces the first of a process on standard error.
+TfLiteDelegate* create_delegate() {
+    if (!TfLiteXNNPackDelegateCreate) return nullptr;
+    static std::once_flag announced;
+    std::call_once(announced, [] {
+        const base::MutedErrors muted;
+        TfLiteXNNPackDelegateDelete(TfLiteXNNPackDelegateCreate(nullptr));
+    });
+    return TfLiteXNNPackDelegateCreate(nullptr);
 }
 
 }  // namespace
@@ -61,7 +74,7 @@ private:
                                                       TfLiteInterpreterOptionsDelete);
         // The default of four threads is slower on networks this small.
         TfLiteInterpreterOptionsSetNumThreads(options.get(), 1);
-        if (TfLiteXNNPackDelegateCreate) delegate_.reset(TfLiteXNNPackDelegateCreate(nullptr));
+        delegate_.reset(create_delegate());
         if (delegate_) TfLiteInterpreterOptionsAddDelegate(options.get(), delegate_.get());
 
         interpreter_.reset(TfLiteInterpreterCreate(model_.get(), options.get()));

@@ -1,6 +1,5 @@
 #include "app/entry.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 
@@ -20,7 +19,7 @@ int vantorel_main(const VantorelOptions* options) {
         engine::run(application, {float(options->windowWidth), float(options->windowHeight)});
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "vantorel: {}\n", error.what());
+        base::warn("{}", error.what());
         return EXIT_FAILURE;
     }
 }

@@ -1,5 +1,6 @@
 #include "app/vantorel_app.h"
 
+#include "app/database_alarm.h"
 #include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "base/files.h"
@@ -21,13 +22,6 @@ void showTitle() {
     engine::stage().replaceScene(StartGameScene::createScene());
 }
 
-void showDatabaseFailure(const std::string& reason) {
-    engine::stage().showMessageBox(
-        fmt::format("{}\n{}\n({})", base::tr("Settings and results can't be saved or read:"),
-                    SQLiteManager::file().string(), reason),
-        "Database error");
-}
-
 }  // namespace
 
 VantorelApp::~VantorelApp() {
@@ -36,6 +30,7 @@ VantorelApp::~VantorelApp() {
 
 engine::ViewSettings VantorelApp::viewSettings() const {
     return {.name = "VantorelSSLUDS",
+            .title = "Vantorel",
             .format = {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8},
             .frameInterval = 1.0f / 60};
 }
@@ -80,15 +75,13 @@ void VantorelApp::loadLanguageFile() {
     if (const auto error = catalogue.parse(bytes); error != base::Catalogue::Error::None) {
         base::trace("Read localization file for language {} failed with error {}", language,
                     static_cast<int>(error));
+        base::warn("\"ja.mo\" is missing or damaged, so the game is in English");
     }
 }
 
 void VantorelApp::setSQLSettings() {
     SQLiteManager* const database = SQLiteManager::getInstance();
-    // A broken file fails every statement, and the user needs to hear of it once.
-    database->setFailureHandler([told = std::make_shared<bool>(false)](const std::string& reason) {
-        if (!std::exchange(*told, true)) showDatabaseFailure(reason);
-    });
+    database->setFailureHandler(DatabaseAlarm());
     database->setUp();
 }
 

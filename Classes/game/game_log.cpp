@@ -89,6 +89,8 @@ private:
         return xsputn(&byte, 1) == 1 ? character : traits_type::eof();
     }
 
+    int sync() override { return file_ && gzflush(file_.get(), Z_SYNC_FLUSH) == Z_OK ? 0 : -1; }
+
     GzipFile file_;
 };
 

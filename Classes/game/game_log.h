@@ -10,6 +10,7 @@
 namespace mahjong {
 
 // A stream for Game::zlog. The file is a complete gzip file once the stream is closed or destroyed.
+// What has been flushed can be read even if that never happens.
 class GameLogWriter : public std::ostream {
 public:
     // Replaces an existing file. Throws std::runtime_error if it cannot be opened.

@@ -61,10 +61,10 @@ ModalLayer::Entry ModalLayer::storeName() {
     const bool taken = isTaken(name, network_);
     notice_->setText(taken ? base::tr("Name in use, please choose another") : "");
     if (taken) return Entry::Taken;
+    if (name.empty()) return Entry::Missing;
 
-    const bool stored = !name.empty() && database.insertPlayersData(name, PlayerKind::Self,
-                                                                    kInitialRating, 0, network_);
-    return stored ? Entry::Stored : Entry::Missing;
+    database.nameOwnPlayer(name, network_);
+    return Entry::Stored;
 }
 
 void ModalLayer::editBoxReturn() {

@@ -47,9 +47,14 @@ void ActiveGameServer::stop() {
     // sockets.
     lobby_->stop();
     if (game_thread_.joinable()) game_thread_.join();
-    lobby_.reset();
     engine_.cut();
-    if (result_ && settings_.training_mode == 0) computeRate(*result_, venue_);
+    store_result();
+    lobby_.reset();
+}
+
+void ActiveGameServer::store_result() {
+    if (!result_ || settings_.training_mode != 0 || std::exchange(stored_, true)) return;
+    computeRate(*result_, venue_);
 }
 
 std::vector<std::string> ActiveGameServer::player_names() const {
@@ -58,7 +63,10 @@ std::vector<std::string> ActiveGameServer::player_names() const {
 
 void ActiveGameServer::process_one_game(const Players& players) {
     try {
-        result_ = on_game_succeed(*play_game(players, settings_, venue_), players);
+        play_game(players, settings_, venue_, [this](GameResult result) {
+            result_ = std::move(result);
+            engine_.post([this] { store_result(); });
+        });
     } catch (...) {
         base::trace("Exception in play_game: {}", base::current_error());
     }

@@ -51,6 +51,7 @@ protected:
 
 private:
     void process_one_game(const Players& players);
+    void store_result();
     void end_game();
 
     const GameVenue venue_;
@@ -60,7 +61,8 @@ private:
     net::EngineLink engine_;
     std::unique_ptr<Lobby> lobby_;
     std::thread game_thread_;
-    std::optional<GameResult> result_;  // the game thread's until that is joined
+    std::optional<GameResult> result_;  // the game thread's until that has posted it or is joined
+    bool stored_ = false;
 };
 
 class TCPActiveGameServer final : public ActiveGameServer {

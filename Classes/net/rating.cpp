@@ -83,6 +83,7 @@ double rating_after(double rating, int games, int place, double table_mean) {
 void computeRate(const GameResult& result, GameVenue venue) {
     SQLiteManager& db = *SQLiteManager::getInstance();
     const bool network = venue == GameVenue::Network;
+    db.storeOwnPlayer(network);
     const Rows rows = network ? rows_with_newcomers(db, result) : db.selectAllPlayersData(false);
     const double table_mean = mean_rating(rows, result.seat_names);
 

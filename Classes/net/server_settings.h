@@ -1,6 +1,7 @@
 // What the table tells a server about the game that it is to host.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -17,6 +18,10 @@ struct ServerSettings {
     int time_limit = 15;    // the turn time in seconds; the network game only
     int write_replays = 0;  // 1: the game is logged
     int training_mode = 0;  // 1: open hands, and nothing is stored; the local game only
+
+    // Runs on the game thread, at most once. The game goes on without its log.
+    std::function<void(const std::filesystem::path& log, const std::string& reason)>
+        on_log_failure{};
 
     // For tests and tools. The observer runs on the game thread, before the seats are asked.
     Dealing dealing{};

@@ -120,7 +120,13 @@ std::vector<tcp::endpoint> resolve(const std::string& host, std::uint16_t port) 
 }  // namespace
 
 std::unique_ptr<Listener> listen_over_tls(IoThread& io, std::uint16_t port, const TlsKeys& keys) {
-    return std::make_unique<TlsListener>(io, port, keys);
+    try {
+        return std::make_unique<TlsListener>(io, port, keys);
+    } catch (const boost::system::system_error& error) {
+        if (error.code() != asio::error::address_in_use) throw;
+        throw std::runtime_error(
+            "The network port is in use. Is another copy of Vantorel hosting?");
+    }
 }
 
 std::shared_ptr<TlsTrust> setContext(const std::string& authorities) {

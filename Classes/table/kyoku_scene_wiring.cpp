@@ -3,6 +3,8 @@
 
 #include "SUO/clients/suo_clients.h"
 #include "SUO/uds_me_suo.h"
+#include "base/catalogue.h"
+#include "base/engine_thread.h"
 #include "base/files.h"
 #include "net/game_server.h"
 #include "net/table_client.h"
@@ -23,6 +25,14 @@ ComputerSeats seatComputers(int count, std::string_view prefix, Args... args) {
     }
     for (const auto& seat : seats) seat->connect();
     return seats;
+}
+
+void tellOfLostLog(const std::filesystem::path& log, const std::string& reason) {
+    base::runOnEngineThread([log, reason] {
+        const std::string loss = base::tr("The log of this game can't be saved:");
+        engine::stage().showMessageBox(fmt::format("{}\n{}\n({})", loss, log.string(), reason),
+                                       "Game not recorded");
+    });
 }
 
 }  // namespace
@@ -66,7 +76,8 @@ mahjong::ServerSettings KyokuScene::serverSettings() const {
                                      .aka_ari = settings_.aka_ari,
                                      .time_limit = timeout_,
                                      .write_replays = settings_.write_replays,
-                                     .training_mode = settings_.training_mode};
+                                     .training_mode = settings_.training_mode,
+                                     .on_log_failure = tellOfLostLog};
     if (options_.adjustServer) options_.adjustServer(settings);
     return settings;
 }

@@ -40,4 +40,8 @@ void detail::writeTrace(fmt::string_view format, fmt::format_args args) {
     if (theLog().sink) theLog().sink(line);
 }
 
+void detail::writeWarning(fmt::string_view format, fmt::format_args args) {
+    std::fprintf(stderr, "vantorel: %s\n", fmt::vformat(format, args).c_str());
+}
+
 }  // namespace base

@@ -19,6 +19,7 @@ void traceToStandardOutput(std::string_view line);
 namespace detail {
 inline std::atomic<bool> tracing{false};
 void writeTrace(fmt::string_view format, fmt::format_args args);
+void writeWarning(fmt::string_view format, fmt::format_args args);
 }  // namespace detail
 
 // Ask this first where the arguments of a trace are themselves costly to make.
@@ -29,6 +30,12 @@ inline bool tracing() {
 template <typename... Args>
 void trace(fmt::format_string<const Args&...> format, const Args&... args) {
     if (tracing()) detail::writeTrace(format, fmt::make_format_args(args...));
+}
+
+// A line on standard error, which is for the user and so is written with or without a sink.
+template <typename... Args>
+void warn(fmt::format_string<const Args&...> format, const Args&... args) {
+    detail::writeWarning(format, fmt::make_format_args(args...));
 }
 
 }  // namespace base

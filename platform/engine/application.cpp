@@ -96,7 +96,8 @@ private:
 void run(Application& application, Size windowSize) {
     catchInterruptions();
     const ViewSettings view = application.viewSettings();
-    Window window({view.name, windowSize, view.format});
+    base::trace("opening the view {}", view.name);
+    Window window({view.title, windowSize, view.format});
     Stage stage(openAudio());
     Font::get();
     if (!application.launch()) throw std::runtime_error("the application could not start");

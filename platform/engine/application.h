@@ -9,6 +9,7 @@ namespace engine {
 
 struct ViewSettings {
     std::string name;
+    std::string title;  // what the user reads on the window
     SurfaceFormat format;
     float frameInterval;  // in seconds
 };

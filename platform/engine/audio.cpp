@@ -8,8 +8,8 @@
 
 #include "base/engine_thread.h"
 #include "base/files.h"
+#include "base/muted_errors.h"
 #include "base/trace.h"
-#include "engine/muted_errors.h"
 
 namespace engine {
 namespace {
@@ -20,7 +20,7 @@ constexpr int kBufferSamples = 1024;
 class Mixer : public Audio {
 public:
     Mixer() {
-        const MutedErrors muted;
+        const base::MutedErrors muted;
         open_ = Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0;
         if (!open_) base::trace("no sound: {}", SDL_GetError());
     }
@@ -49,7 +49,7 @@ private:
         if (!open_ || sounds_.contains(file)) return;
         const auto path = base::findFile(file);
         sounds_[file].reset(path ? Mix_LoadWAV(path->c_str()) : nullptr);
-        if (!sounds_[file]) base::trace("the sound \"{}\" can't be loaded", file);
+        if (!sounds_[file]) base::warn("the sound \"{}\" can't be loaded", file);
     }
 
     bool open_;

@@ -89,10 +89,10 @@ void Stage::clear() {
     } while (nextScenes_);  // a scene's destructor has asked for another
 }
 
-void Stage::showMessageBox(const std::string& message, const std::string& title) {
+std::weak_ptr<Node> Stage::showMessageBox(const std::string& message, const std::string& title) {
     base::trace("message box: {}: {}", title, message);
-    overlay_->add<Dialog>(base::tr(title), base::tr(message),
-                          std::vector<Dialog::Choice>{{base::tr("OK")}});
+    return overlay_->add<Dialog>(base::tr(title), base::tr(message),
+                                 std::vector<Dialog::Choice>{{base::tr("OK")}});
 }
 
 std::vector<Node*> Stage::shownRoots() const {

@@ -35,8 +35,8 @@ public:
     std::size_t sceneCount() const { return scenes_.size(); }
 
     // A box with an OK button, above every scene until the user closes it. It holds up nothing but
-    // input. The texts are translated.
-    void showMessageBox(const std::string& message, const std::string& title);
+    // input. The texts are translated. The result expires when the box has been closed.
+    std::weak_ptr<Node> showMessageBox(const std::string& message, const std::string& title);
     // Dialogs added here outlive scene changes, and the last one alone takes input.
     Layer& overlay() { return *overlay_; }
 

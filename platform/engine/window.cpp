@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "engine/muted_errors.h"
+#include "base/muted_errors.h"
 #include "engine/renderer.h"
 #include "engine/viewport.h"
 
@@ -56,13 +56,13 @@ struct Window::Surface {
 };
 
 Window::Window(const WindowSettings& settings) : surface_(std::make_unique<Surface>()) {
-    const MutedErrors muted;
+    const base::MutedErrors muted;
     setHints(settings.offscreen);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
 
     requestFormat(settings.format);
     surface_->window = SDL_CreateWindow(
-        settings.name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
+        settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.width,
         settings.size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (surface_->window) surface_->context = SDL_GL_CreateContext(surface_->window);
     if (!surface_->context) fail("OpenGL ES 2 is not available");

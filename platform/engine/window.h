@@ -27,7 +27,7 @@ struct SurfaceFormat {
 };
 
 struct WindowSettings {
-    std::string name;
+    std::string title;
     Size size{1280, 720};
     SurfaceFormat format{};
     bool offscreen = false;

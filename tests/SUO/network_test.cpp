@@ -40,6 +40,12 @@ TEST(Network, FeedsTheWholeInputAndReadsAsManyOutputsAsItsTypeHas) {
     EXPECT_THAT(chi.run_inference({}), ElementsAre(0, 0, 0, 0));
 }
 
+TEST(Network, LoadsWithoutAWordOnStandardError) {
+    testing::internal::CaptureStderr();
+    const NeuralNetworkInference chi(write_echo_model(), NNType::Chi);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
 TEST(Network, GivesEachThreadItsOwnResult) {
     NeuralNetworkInference pon(write_echo_model(), NNType::Pon);
     const auto ask = [&](int marked) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/fsuid.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -225,7 +226,7 @@ TEST_F(Database, ACorruptFileGivesTheFirstRunValuesAndIsLeftAlone) {
     const std::string garbage(8192, 'x');
     std::ofstream(SQLiteManager::file()) << garbage;
     std::string reason;
-    db.setFailureHandler([&](const std::string& text) { reason = text; });
+    db.setFailureHandler([&](auto, const std::string& text) { reason = text; });
 
     db.setUp();
     EXPECT_EQ(db.settings(false), Settings{});
@@ -236,6 +237,23 @@ TEST_F(Database, ACorruptFileGivesTheFirstRunValuesAndIsLeftAlone) {
     base::runPostedFunctions();
     EXPECT_EQ(reason, "file is not a database");
     EXPECT_EQ(base::readFile(SQLiteManager::file()), garbage);
+}
+
+TEST_F(Database, AReadOnlyFileIsReportedAtTheStartAndStillRead) {
+    using std::filesystem::perms;
+    db.updateUSettingsData(7);
+    std::filesystem::permissions(base::writableFolder(), perms::all);
+    std::filesystem::permissions(SQLiteManager::file(), perms{0444});
+    std::string reason;
+    db.setFailureHandler([&](auto, const std::string& text) { reason = text; });
+
+    // Root may write anything, and becomes nobody for a moment. Others can't, and need not.
+    const int self = setfsuid(65534);
+    db.setUp();
+    EXPECT_EQ(db.soundVolume(), 7);
+    setfsuid(self);
+    base::runPostedFunctions();
+    EXPECT_EQ(reason, "the file is read-only");
 }
 
 TEST_F(Database, ADamagedJsonColumnReadsAsEmpty) {

@@ -101,7 +101,7 @@ struct Restless : Application {
         SDL_PushEvent(&event);
     }
 
-    ViewSettings viewSettings() const override { return {"test", {}, 0.001f}; }
+    ViewSettings viewSettings() const override { return {"test", "Test", {}, 0.001f}; }
     bool launch() override {
         stage().replaceScene(std::make_shared<Game>(log));
         return true;

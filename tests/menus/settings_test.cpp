@@ -172,6 +172,7 @@ protected:
 
     // Aki sits after the dealer. Returns once the table waits for Aki, or has gone on without.
     void playFirstTurn(const support::WallScript& wall) {
+        driver.show(std::make_shared<engine::Scene>());  // there is one local game at a time
         driver.sounds().clear();
         const auto deal = [&](mahjong::ServerSettings& settings) {
             served = settings;

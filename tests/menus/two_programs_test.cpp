@@ -10,12 +10,12 @@
 
 #include "base/files.h"
 #include "menus/choose_type_game_scene.h"
-#include "menus/device.h"
 #include "menus/game_menu_scene.h"
 #include "menus/game_role_scene.h"
 #include "menus/join_to_game_layer.h"
 #include "menus/menu_fixture.h"
 #include "menus/server_settings_layer.h"
+#include "support/device.h"
 #include "support/environment.h"
 #include "support/two_hosts.h"
 #include "table/model/layout.h"
@@ -25,23 +25,14 @@ namespace {
 using engine::kVisibleSize;
 using support::await;
 using support::Device;
+using support::occurrences;
 
 constexpr int kOneHand = 0;  // a game type that no screen offers
 constexpr int kEastRound = 1;
 constexpr char kAnnounced[] = "Akira._vantorel._tcp.";
 
-bool looksAlike(engine::Color a, engine::Color b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60;
-}
-
 bool showsRedText(const Device& device) {
     return std::ranges::count(device.screen().pixels, engine::kRed) > 10;
-}
-
-int occurrences(const std::string& text, std::string_view part) {
-    int count = 0;
-    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 // Plays without looking at the tiles: it discards from the right, and otherwise presses what
@@ -166,7 +157,7 @@ public:
         const engine::Bitmap menu = twin_.capture();
         await("the menu after the game", [&] {
             player.act();
-            return std::ranges::equal(device.screen().pixels, menu.pixels, looksAlike);
+            return device.shows(menu);
         });
     }
 
@@ -202,27 +193,17 @@ public:
 
 private:
     void expectTwinsPicture(const Device& device) {
-        const engine::Bitmap expected = twin_.capture();
-        await(fmt::format("the {} to show: {}", device.name(), fmt::join(twin_.texts(), " | ")),
-              [&] {
-                  return std::ranges::equal(device.screen().pixels, expected.pixels, looksAlike);
-              });
+        device.awaitPictureOf(twin_);
         keep(device);
-    }
-
-    engine::Point placeOf(std::string_view text) const {
-        const auto label = twin_.findLabel(text);
-        if (!label) throw std::runtime_error(fmt::format("the twin shows no \"{}\"", text));
-        return label->screenBox().center();
     }
 
     // A click is for the device alone; a tap takes the twin along.
     void click(const Device& device, std::string_view text) {
         expectTwinsPicture(device);
-        device.click(placeOf(text));
+        device.click(twin_.placeOf(text));
     }
 
-    void tap(const Device& device, std::string_view text) { tapAt(device, placeOf(text)); }
+    void tap(const Device& device, std::string_view text) { tapAt(device, twin_.placeOf(text)); }
 
     void tapAt(const Device& device, engine::Point point) {
         expectTwinsPicture(device);

@@ -37,6 +37,20 @@ TEST(Rating, AveragesOverTheFourSeatsWhenTwoShareAName) {
     EXPECT_EQ(network_row("m%").self, PlayerKind::Guest);
 }
 
+TEST(Rating, StoresANameThatCouldNotBeStoredBeforeAlongWithItsFirstGame) {
+    SQLiteManager& db = *SQLiteManager::getInstance();
+    std::filesystem::create_directory(SQLiteManager::file());
+    db.setUp();
+    db.nameOwnPlayer("Me", true);
+    EXPECT_EQ(db.ownPlayer(true).value().name, "Me");
+
+    std::filesystem::remove(SQLiteManager::file());
+    GameResult result{.game_id = "", .seat_names = {"Me", "SI1", "SI2", "SI3"}, .name_to_stat = {}};
+    result.name_to_stat["Me"].ranks_ = {1};
+    computeRate(result, GameVenue::Network);
+    EXPECT_EQ(db.ownPlayer(true).value().games_played, 1);
+}
+
 TEST(Summary, IsTracedAfterAFinishedGame) {
     const TraceCapture trace;
     ServedGame game(GameVenue::Local);

@@ -1,4 +1,6 @@
 // Whole games over real sockets: what they leave in the log and in the database.
+#include <fmt/chrono.h>
+
 #include <fstream>
 
 #include "SUO/clients/suo_clients.h"
@@ -138,6 +140,15 @@ TEST_P(WholeGame, IsStoredWhenThePlayerQuitsAtTheFinalRanking) {
     EXPECT_EQ(game.log().back(), end);
 }
 
+TEST_P(WholeGame, IsStoredWhileThePlayerStillLooksAtTheFinalRanking) {
+    ServedGame game(GetParam());
+    Peer player = game.seat_peer("Me");
+    game.seat_discarders({"SUO1", "SUO2", "SUO3"});
+    play_until(player, of_type("end_game"));
+    base::runPostedFunctions();
+    EXPECT_EQ(game.stored("Me").score_.size(), 1u);
+}
+
 TEST(LocalGame, InTrainingIsLoggedButNotStored) {
     ServerSettings settings = quick_game();
     settings.training_mode = 1;
@@ -162,11 +173,37 @@ TEST(LocalGame, FailsWhenAClientLeavesOrTalksNonsense) {
     }
 }
 
-TEST(LocalGame, FailsWhenItsLogCannotBeMade) {
+TEST(LocalGame, IsPlayedAndStoredWhenItsLogCannotBeMade) {
     std::ofstream("local") << "a file in the folder's place";
+    std::vector<std::string> reasons;
+    ServerSettings settings = quick_game();
+    settings.on_log_failure = [&](auto, const std::string& reason) { reasons.push_back(reason); };
+    ServedGame game(GameVenue::Local, settings);
+    game.seat_discarders({"Me", "SUO1", "SUO2", "SUO3"});
+    EXPECT_TRUE(game.finishes());
+    EXPECT_THAT(reasons, ElementsAre("Not a directory"));
+    EXPECT_EQ(game.stored("Me").score_.size(), 1u);
+}
+
+TEST(LocalGame, OverwritesNoLogThatBearsItsTimeStamp) {
+    constexpr std::size_t kSeconds = 100;
+    std::filesystem::create_directory("local");
+    const std::time_t now = std::time(nullptr);
+    for (std::size_t second = 0; second < kSeconds; ++second) {
+        std::ofstream(fmt::format("local/{:%Y-%m-%d-%H%M%S}.mjson", fmt::localtime(now + second)));
+    }
     ServedGame game(GameVenue::Local);
     game.seat_discarders({"Me", "SUO1", "SUO2", "SUO3"});
-    EXPECT_FALSE(game.finishes());
+    EXPECT_TRUE(game.finishes());
+    EXPECT_EQ(game.log_names().size(), kSeconds + 1);
+}
+
+TEST(LocalGame, KeepsItsSocketWhenASecondCopyWantsIt) {
+    ServedGame game(GameVenue::Local);
+    EXPECT_THAT([] { UDSActiveGameServer::create(net::kLocalSocketName, {}); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("Another copy")));
+    game.seat_discarders({"Me", "SUO1", "SUO2", "SUO3"});
+    EXPECT_TRUE(game.finishes());
 }
 
 TEST(LocalGame, PausesBeforeAndAfterEachAnswer) {

@@ -88,13 +88,13 @@ void ScreenDriver::tap(Point point) {
     step();
 }
 
-void ScreenDriver::tap(std::string_view text) {
+engine::Point ScreenDriver::placeOf(std::string_view text) const {
     const auto label = findLabel(text);
     if (!label) {
         throw std::runtime_error(
             fmt::format("no \"{}\" to tap among: {}", text, fmt::join(texts(), " | ")));
     }
-    tap(*label);
+    return label->screenBox().center();
 }
 
 void ScreenDriver::doubleTap(Point point) {
@@ -158,7 +158,7 @@ std::vector<std::string> ScreenDriver::texts() const {
 engine::Window& ScreenDriver::window() {
     if (!window_) {
         window_ = std::make_unique<engine::Window>(engine::WindowSettings{
-            .name = "test", .size = stage_.display().pixels, .offscreen = true});
+            .title = "test", .size = stage_.display().pixels, .offscreen = true});
     }
     return *window_;
 }

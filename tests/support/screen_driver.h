@@ -64,8 +64,7 @@ public:
     // These end with a frame, so that a scene change has happened when they return.
     void tap(engine::Point point);
     void tap(const engine::Node& node) { tap(node.screenBox().center()); }
-    // Taps the label with that text. Throws, listing the texts on show, when there is none.
-    void tap(std::string_view text);
+    void tap(std::string_view text) { tap(placeOf(text)); }
     void doubleTap(engine::Point point);
     void doubleTap(const engine::Node& node) { doubleTap(node.screenBox().center()); }
     void drag(engine::Point from, engine::Point to);
@@ -99,6 +98,9 @@ public:
     }
     std::shared_ptr<engine::Label> findLabel(std::string_view text) const;
     std::shared_ptr<engine::Sprite> findSprite(std::string_view frameName) const;
+    // The middle of the label with that text. Throws, listing the texts on show, when there is
+    // none.
+    engine::Point placeOf(std::string_view text) const;
     bool shows(std::string_view text) const { return findLabel(text) != nullptr; }
     // Of every visible label that is not empty.
     std::vector<std::string> texts() const;

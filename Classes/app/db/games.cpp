@@ -1,6 +1,7 @@
 // Finished games: the end-of-game transaction, and reading a player's statistics back.
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 #include <variant>
 
@@ -159,7 +160,7 @@ public:
 
     void report(const sql::Error& error) const {
         const int stage = error.stage == sql::Error::Stage::Prepare ? 2 : 1;
-        sql::report(step_, error);
+        sql::report(step_, error, sql::Failed::Game);
         breadcrumb(fmt::format("{}{}, {}", step_, stage, error.what()));
     }
 
@@ -191,6 +192,8 @@ private:
 
     void insertScores(sql::Connection& connection) {
         auto insert = prepare(connection, insertScoresText(r_), sql::kInsertFailed, "rc1");
+        const auto unrated = [](const auto& seat) { return seat.second.rates_.empty(); };
+        if (std::ranges::all_of(game_.stats, unrated)) throw sql::Error("no rating could be read");
         for (const auto& [name, stat] : game_.stats) {
             if (stat.rates_.empty()) continue;
             int position = 1;

@@ -69,6 +69,29 @@ std::vector<PlayerRow> SQLiteManager::selectPlayersParticipantsData(
 }
 
 std::optional<PlayerRow> SQLiteManager::ownPlayer(bool r) {
+    if (auto stored = storedOwnPlayer(r)) return stored;
+    const std::lock_guard lock(unstoredMutex_);
+    return unstoredOwnPlayers_[r];
+}
+
+void SQLiteManager::nameOwnPlayer(const std::string& name, bool r) {
+    {
+        const std::lock_guard lock(unstoredMutex_);
+        unstoredOwnPlayers_[r] = PlayerRow{.name = name, .self = PlayerKind::Self};
+    }
+    storeOwnPlayer(r);
+}
+
+void SQLiteManager::storeOwnPlayer(bool r) {
+    const std::lock_guard lock(unstoredMutex_);
+    std::optional<PlayerRow>& own = unstoredOwnPlayers_[r];
+    if (!own) return;
+    // The disk may have been full since the very first start.
+    addWhatIsMissing();
+    if (storedOwnPlayer(r) || insertPlayersDataT({*own}, r)) own.reset();
+}
+
+std::optional<PlayerRow> SQLiteManager::storedOwnPlayer(bool r) {
     const std::vector<PlayerRow> rows = selectAllPlayersData(r);
     const auto own = std::ranges::find(rows, PlayerKind::Self, &PlayerRow::self);
     return own == rows.end() ? std::nullopt : std::optional(*own);

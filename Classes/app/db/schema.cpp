@@ -65,6 +65,15 @@ void createTables() {
     createTable("rscores", kScores);
 }
 
+// Better to hear of this now than after a whole game.
+void checkWritable() {
+    try {
+        if (sql::Connection().isReadOnly()) throw sql::Error("the file is read-only");
+    } catch (const sql::Error& error) {
+        sql::report("Error in OPEN", error);
+    }
+}
+
 // A local game has only the neural players.
 std::vector<PlayerRow> computerPlayers(bool r) {
     std::vector<PlayerRow> rows;
@@ -82,6 +91,13 @@ SQLiteManager* SQLiteManager::getInstance() {
 }
 
 void SQLiteManager::setUp() {
+    const std::lock_guard lock(unstoredMutex_);
+    unstoredOwnPlayers_ = {};
+    addWhatIsMissing();
+    checkWritable();
+}
+
+void SQLiteManager::addWhatIsMissing() {
     createTables();
     if (selectAllPlayersData("%", false).empty()) insertPlayersDataT(computerPlayers(false), false);
     if (selectAllSettingsData().empty()) insertSettingsData({});

@@ -13,12 +13,12 @@ namespace {
 constexpr int kBusyTimeoutMs = 3000;
 
 // Engine thread only.
-std::function<void(const std::string&)> failureHandler;
+SQLiteManager::FailureHandler failureHandler;
 
-void tellFailureHandler(const sql::Error& error) {
-    if (error.code == SQLITE_CONSTRAINT) return;
-    base::runOnEngineThread([reason = std::string(error.what())] {
-        if (failureHandler) failureHandler(reason);
+void tellFailureHandler(sql::Failed what, const sql::Error& error) {
+    if (what == sql::Failed::Change && error.code == SQLITE_CONSTRAINT) return;
+    base::runOnEngineThread([what, reason = std::string(error.what())] {
+        if (failureHandler) failureHandler(what, reason);
     });
 }
 
@@ -28,7 +28,7 @@ std::filesystem::path SQLiteManager::file() {
     return base::writableFolder() / "database2.sqlite";
 }
 
-void SQLiteManager::setFailureHandler(std::function<void(const std::string&)> handler) {
+void SQLiteManager::setFailureHandler(FailureHandler handler) {
     failureHandler = std::move(handler);
 }
 
@@ -39,15 +39,19 @@ Error::Error(sqlite3* connection, Stage stage)
       stage(stage),
       code(sqlite3_errcode(connection)) {}
 
-void report(std::string_view what, const Error& error) {
+Error::Error(const std::string& reason)
+    : std::runtime_error(reason), stage(Stage::Step), code(SQLITE_ERROR) {}
+
+void report(std::string_view what, const Error& error, Failed failed) {
     base::trace("{}, {}", what, error.what());
-    tellFailureHandler(error);
+    tellFailureHandler(failed, error);
 }
 
 void reportSelect(const Error& error) {
-    if (error.stage == Error::Stage::Prepare) return report("Error in SELECT", error);
+    if (error.stage == Error::Stage::Prepare)
+        return report("Error in SELECT", error, Failed::Reading);
     base::trace("error: {}!", error.what());
-    tellFailureHandler(error);
+    tellFailureHandler(Failed::Reading, error);
 }
 
 Connection::Connection() : handle_(nullptr, sqlite3_close) {
@@ -60,6 +64,10 @@ Connection::Connection() : handle_(nullptr, sqlite3_close) {
 
 void Connection::execute(const std::string& text) {
     Statement(*this, text).run();
+}
+
+bool Connection::isReadOnly() const {
+    return sqlite3_db_readonly(get(), "main") == 1;
 }
 
 Statement::Statement(Connection& connection, const std::string& text)

@@ -9,16 +9,21 @@
 #include <type_traits>
 #include <vector>
 
+#include "app/db/sqlite_manager.h"
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace sql {
+
+using Failed = SQLiteManager::Failed;
 
 // what() is SQLite's message.
 class Error : public std::runtime_error {
 public:
     enum class Stage { Prepare, Step };
     Error(sqlite3* connection, Stage stage);
+    explicit Error(const std::string& reason);
 
     Stage stage;
     int code;
@@ -29,6 +34,7 @@ class Connection {
 public:
     Connection();
     void execute(const std::string& text);
+    bool isReadOnly() const;
     sqlite3* get() const { return handle_.get(); }
 
 private:
@@ -95,7 +101,7 @@ inline constexpr std::string_view kInsertFailed = "Error in INSERT 1";
 inline constexpr std::string_view kUpdateFailed = "Error in UPDATE 1";
 
 // Logs the failure and, unless it is only a refused row, tells the failure handler.
-void report(std::string_view what, const Error& error);
+void report(std::string_view what, const Error& error, Failed failed = Failed::Change);
 void reportSelect(const Error& error);
 
 // Runs `write(statement)` in a transaction of its own.

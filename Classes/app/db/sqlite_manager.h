@@ -3,9 +3,11 @@
 // the rows that it got. A trailing `r` selects the network game's table.
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -49,8 +51,11 @@ public:
     // Creates the tables that are missing and writes the first-run rows into the empty ones.
     void setUp();
 
-    // Told, on the engine thread, why the file could not be read or written.
-    void setFailureHandler(std::function<void(const std::string& reason)> handler);
+    // What could not be done because the file could not be read or written.
+    enum class Failed { Reading, Change, Game };
+    using FailureHandler = std::function<void(Failed what, const std::string& reason)>;
+    // The handler is told on the engine thread.
+    void setFailureHandler(FailureHandler handler);
 
     bool insertPlayersData(const std::string& name, PlayerKind self, double rating,
                            int games_played, bool r);
@@ -66,8 +71,12 @@ public:
     // The rows whose name is exactly one of the first four names.
     std::vector<PlayerRow> selectPlayersParticipantsData(const std::vector<std::string>& names,
                                                          bool r);
-    // The device's own user, once the name dialog has stored one.
+    // The device's own user, once the name dialog has named one.
     std::optional<PlayerRow> ownPlayer(bool r);
+    // A name that can't be stored is kept in memory, so that a broken file or a full disk stops
+    // nobody from playing; storeOwnPlayer() tries again.
+    void nameOwnPlayer(const std::string& name, bool r);
+    void storeOwnPlayer(bool r);
 
     // The one-row tables as the screens use them; the first-run values when there is no row.
     Settings settings(bool r);
@@ -106,4 +115,10 @@ public:
 
 private:
     SQLiteManager() = default;
+
+    void addWhatIsMissing();
+    std::optional<PlayerRow> storedOwnPlayer(bool r);
+
+    std::mutex unstoredMutex_;
+    std::array<std::optional<PlayerRow>, 2> unstoredOwnPlayers_;  // by `r`
 };

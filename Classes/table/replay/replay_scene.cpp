@@ -1,8 +1,10 @@
 #include "table/replay/replay_scene.h"
 
 #include "app/db/sqlite_manager.h"
+#include "base/catalogue.h"
 #include "base/current_error.h"
 #include "base/trace.h"
+#include "engine/sprite.h"
 #include "game/game_log.h"
 #include "table/kit/tap_gesture_recognizer.h"
 #include "table/results/end_game_score_layer.h"
@@ -13,6 +15,7 @@ using mahjong::Action;
 namespace {
 
 constexpr int kFirstViewPoint = 3;
+constexpr engine::Size kNoticeSize{760, 300};
 constexpr char kAutoStep[] = "autoStep";
 
 SQLiteManager& database() {
@@ -46,8 +49,24 @@ void ReplayScene::update(float /*seconds*/) {
     orAbandon([this] {
         openNextResult();
         queueProcessing();
+        if (isCutShort() && !endNotice_) showEndOfLog();
         tableLayer_->show(state(), viewPoint_, true);
     });
+}
+
+bool ReplayScene::isCutShort() const {
+    return log_.eof() && queue_.empty() && !busy() && state().stage != table::Stage::GameOver;
+}
+
+// The log of a game that was quit or killed has no final ranking to leave by.
+void ReplayScene::showEndOfLog() {
+    endNotice_ = add<engine::ColorRect>(kNoticeSize, engine::kBlack);
+    look::addFrame(*endNotice_, {{}, kNoticeSize});
+    endNotice_->setPosition(size().center());
+    endNotice_->setLocalZ(look::kPanelZ);
+    look::addLabel(*endNotice_, base::tr("The log ends here"), 56, kNoticeSize.at(0.5f, 0.75f));
+    look::addTextButton(
+        *endNotice_, "OK", [this] { menus_.openGameMenu(protocol_); }, kNoticeSize.at(0.5f, 0.3f));
 }
 
 std::shared_ptr<ToggleSprite> ReplayScene::addButton(std::string_view key, float up) {

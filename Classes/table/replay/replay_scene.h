@@ -30,6 +30,8 @@ public:
 
 private:
     void update(float seconds) override;
+    bool isCutShort() const;
+    void showEndOfLog();
     std::shared_ptr<ToggleSprite> addButton(std::string_view key, float up);
     void step(engine::Point tapped);
     void setAuto(bool on);
@@ -63,4 +65,5 @@ private:
     std::shared_ptr<ToggleSprite> viewPointButton_;
     std::shared_ptr<ToggleSprite> toggleButton_;
     std::shared_ptr<engine::Label> hint_;  // Stands where the first hand will lie.
+    std::shared_ptr<engine::Node> endNotice_;
 };

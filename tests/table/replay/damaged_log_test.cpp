@@ -76,7 +76,7 @@ TEST(DamagedLog, AFileThatIsMissingOrCorruptTakesTheParseErrorExitAtOnce) {
     }
 }
 
-TEST(DamagedLog, WhatCanBeReadIsPlayedAndThenTheTableStaysAsItIs) {
+TEST(DamagedLog, WhatCanBeReadIsPlayedAndThenTheTableStaysAsItIsWithAWayOut) {
     Lines lines = opening();
     lines.insert(lines.begin() + 1, {"no JSON", "", R"({"type":"none"})"});
     const std::string text = joined(lines);
@@ -94,9 +94,14 @@ TEST(DamagedLog, WhatCanBeReadIsPlayedAndThenTheTableStaysAsItIs) {
     Viewer viewer;
     for (const auto& [what, bytes] : cases) {
         viewer.open(writeBytes(bytes));
-        viewer.play(lines.size() + 5);
+        viewer.play(lines.size());
+        EXPECT_FALSE(viewer.screen.shows("The log ends here")) << what;
+        viewer.play(5);
         ASSERT_FALSE(viewer.isGone()) << what;
         EXPECT_EQ(viewer.state().tsumo_actor, 0) << what;
+        EXPECT_TRUE(viewer.screen.shows("The log ends here")) << what;
+        viewer.screen.tap("OK");
+        EXPECT_THAT(viewer.menus.opened, testing::ElementsAre("local")) << what;
     }
 }
 

@@ -1,12 +1,13 @@
-#include "menus/device.h"
+#include "support/device.h"
 
 #include <arpa/inet.h>
-#include <fmt/core.h>
+#include <fmt/format.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <stdexcept>
@@ -22,7 +23,7 @@ using namespace std::chrono_literals;
 
 // The GL driver leaks at exit, and its threads are not built for the sanitizers.
 constexpr char kEnvironment[] =
-    "DISPLAY=:0 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C LP_NUM_THREADS=0 "
+    "SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy LC_ALL=C LP_NUM_THREADS=0 "
     "ASAN_OPTIONS=detect_leaks=0";
 
 std::string contents(const std::filesystem::path& file) {
@@ -48,6 +49,10 @@ engine::Bitmap readXwd(const std::string& file) {
     return bitmap;
 }
 
+bool looksAlike(engine::Color a, engine::Color b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 60;
+}
+
 }  // namespace
 
 void await(std::string_view what, const std::function<bool()>& done) {
@@ -58,6 +63,12 @@ void await(std::string_view what, const std::function<bool()>& done) {
         }
         std::this_thread::sleep_for(25ms);
     }
+}
+
+int occurrences(const std::string& text, std::string_view part) {
+    int count = 0;
+    for (auto at = text.find(part); at != text.npos; at = text.find(part, at + 1)) ++count;
+    return count;
 }
 
 Process::Process(const std::string& command) {
@@ -83,11 +94,12 @@ int Process::wait() {
 Device::Device(const std::string& name) : name_(name), folder_(std::filesystem::absolute(name)) {
     std::filesystem::create_directories(folder_);
     // Without a socket file, a display belongs to its network namespace alone.
-    display_.emplace(onDevice(
-        fmt::format("Xvfb :0 -screen 0 {0}x{1}x24 -nolisten unix -nolock -nocursor -noreset "
-                    "-fbdir '{2}' -displayfd 3 3>'{2}/display' 2>/dev/null",
-                    kScreen.width, kScreen.height, folder_.string())));
-    await("the display", [this] { return !contents(folder_ / "display").empty(); });
+    display_.emplace(
+        onDevice(fmt::format("Xvfb -screen 0 {0}x{1}x24 -nolisten unix -nolock -nocursor -noreset "
+                             "-fbdir '{2}' -displayfd 3 3>'{2}/display' 2>/dev/null",
+                             kScreen.width, kScreen.height, folder_.string())));
+    await("the display", [this] { return contents(folder_ / "display").ends_with('\n'); });
+    displayNumber_ = std::stoi(contents(folder_ / "display"));
 }
 
 void Device::startProgram() {
@@ -121,6 +133,16 @@ engine::Bitmap Device::screen() const {
     return readXwd(base::readFile(folder_ / "Xvfb_screen0"));
 }
 
+bool Device::shows(const engine::Bitmap& picture) const {
+    return std::ranges::equal(screen().pixels, picture.pixels, looksAlike);
+}
+
+void Device::awaitPictureOf(ScreenDriver& twin) const {
+    const engine::Bitmap expected = twin.capture();
+    await(fmt::format("the {} to show: {}", name_, fmt::join(twin.texts(), " | ")),
+          [&] { return shows(expected); });
+}
+
 std::string Device::traces() const {
     return contents(folder_ / "traces").substr(forgotten_);
 }
@@ -130,7 +152,8 @@ void Device::awaitTrace(const std::string& text) const {
 }
 
 std::string Device::onDevice(const std::string& command) const {
-    return fmt::format("{} env {} {}", name_ == "guest" ? "on_guest" : "", kEnvironment, command);
+    return fmt::format("{} env DISPLAY=:{} {} {}", name_ == "guest" ? "on_guest" : "",
+                       displayNumber_, kEnvironment, command);
 }
 
 void Device::xdotool(const std::string& arguments) const {

@@ -1,5 +1,5 @@
-// Sound and graphics drivers complain on standard error about every device they try. While this
-// lives they go unheard, unless tracing is on.
+// Drivers and libraries chatter on standard error, about every device that they try for instance.
+// While this lives they go unheard, unless tracing is on. Only one may live at a time.
 #pragma once
 
 #include <fcntl.h>
@@ -7,11 +7,11 @@
 
 #include "base/trace.h"
 
-namespace engine {
+namespace base {
 
 class MutedErrors {
 public:
-    MutedErrors() : saved_(base::tracing() ? -1 : dup(STDERR_FILENO)) {
+    MutedErrors() : saved_(tracing() ? -1 : dup(STDERR_FILENO)) {
         if (saved_ < 0) return;
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDERR_FILENO);
@@ -29,4 +29,4 @@ private:
     int saved_;
 };
 
-}  // namespace engine
+}  // namespace base

@@ -1,5 +1,5 @@
-// The real program on one of the two test hosts, with a display of its own. It is worked by mouse
-// and keyboard, and watched through its screen and its traces.
+// The real program with a display of its own, on this machine or on one of the two test hosts. It
+// is worked by mouse and keyboard, and watched through its screen and its traces.
 #pragma once
 
 #include <sys/types.h>
@@ -12,11 +12,14 @@
 #include <vector>
 
 #include "engine/texture.h"
+#include "support/screen_driver.h"
 
 namespace support {
 
 // Repeats `done` until it holds. Throws, naming `what`, when it does not within two minutes.
 void await(std::string_view what, const std::function<bool()>& done);
+
+int occurrences(const std::string& text, std::string_view part);
 
 // A shell command that is killed with this object.
 class Process {
@@ -36,7 +39,7 @@ class Device {
 public:
     static constexpr engine::Size kScreen{640, 360};
 
-    // `name` is "host" or "guest". The device's files lie in the working directory.
+    // "guest" runs on the second test host. The device's files lie in the working directory.
     explicit Device(const std::string& name);
 
     // Returns when the title screen shows.
@@ -50,6 +53,9 @@ public:
     void type(const std::string& text) const;
 
     engine::Bitmap screen() const;
+    bool shows(const engine::Bitmap& picture) const;
+    // `twin` runs the same screens in this process, at the size kScreen.
+    void awaitPictureOf(ScreenDriver& twin) const;
     // What the program has written since it started, or since forgetTraces().
     std::string traces() const;
     void forgetTraces() { forgotten_ += traces().size(); }
@@ -65,6 +71,7 @@ private:
 
     const std::string name_;
     const std::filesystem::path folder_;
+    int displayNumber_ = 0;
     std::optional<Process> display_;
     std::optional<Process> program_;
     std::size_t forgotten_ = 0;
