@@ -17,6 +17,7 @@ namespace mahjong {
 struct Action {
     class Builder;
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is the name being declared.
 #define MAHJONG_DECLARE_FIELD(name, Type, kind, turn) std::optional<Type> name{};
     MAHJONG_ACTION_FIELDS(MAHJONG_DECLARE_FIELD)
 #undef MAHJONG_DECLARE_FIELD

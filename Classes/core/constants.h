@@ -1,4 +1,4 @@
-// Tables that every layer shares. They are never written after start-up.
+// Numbers and tables that every layer shares. They are never written after start-up.
 #pragma once
 
 #include <array>
@@ -10,6 +10,11 @@
 #include "core/pai.h"
 
 namespace mahjong {
+
+inline constexpr int SEAT_COUNT = 4;
+inline constexpr int HAND_SIZE = 13;
+inline constexpr int DRAWS_PER_HAND = 70;
+inline constexpr int STARTING_SCORE = 25000;
 
 // Indexed by Pai::type.
 inline constexpr std::array<std::string_view, 4> SUIT_LETTERS{"m", "p", "s", "t"};

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/table_state.h"
+#include "game/public_state.h"
 
 namespace mahjong {
 

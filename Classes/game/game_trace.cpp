@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::size_t BOARD_WIDTH = 80;
 
-std::string render_header(const TableState& table) {
+std::string render_header(const PublicState& table) {
     std::string text;
     if (table.bakaze && table.kyoku && table.honba) {
         text += fmt::format("{0}-{1} kyoku {2} honba  ", table.bakaze->toString(), *table.kyoku,
@@ -24,7 +24,7 @@ std::string render_header(const TableState& table) {
     return text + "\n";
 }
 
-std::string render_hand(const TableState& table, const Seat& seat) {
+std::string render_hand(const PublicState& table, const Seat& seat) {
     std::string furos;
     for (const Furo& furo : seat.furos) furos += (furos.empty() ? "" : " ") + furo.to_s();
     const bool dealer = seat.id == table.oya;

@@ -66,7 +66,7 @@ void validate_response_type(const Action& answer, const Seat& seat, const Action
     }
 }
 
-void validate_dahai(const Action& answer, const Seat& seat, const TableState& table) {
+void validate_dahai(const Action& answer, const Seat& seat, const PublicState& table) {
     validate_fields_exist(answer, {"pai", "tsumogiri"});
     validate(*answer.tsumogiri || !seat.reach(), "tsumogiri must be true after reach.");
     validate(contains(seat.possible_dahais(table), *answer.pai),
@@ -81,7 +81,7 @@ void validate_dahai(const Action& answer, const Seat& seat, const TableState& ta
     }
 }
 
-void validate_furo(const Action& answer, const Seat& seat, const TableState& table) {
+void validate_furo(const Action& answer, const Seat& seat, const PublicState& table) {
     const ActionType type = type_of(answer);
     if (takes_discard(type)) {
         validate_fields_exist(answer, {"target", "pai", "consumed"});
@@ -101,7 +101,7 @@ void validate_furo(const Action& answer, const Seat& seat, const TableState& tab
              "The furo is not allowed.");
 }
 
-void validate_hora(const Action& answer, const Seat& seat, const TableState& table) {
+void validate_hora(const Action& answer, const Seat& seat, const PublicState& table) {
     const Action& event = table.current_action;
     validate_fields_exist(answer, {"target", "pai"});
     validate_target(answer, event);
@@ -115,13 +115,13 @@ void validate_hora(const Action& answer, const Seat& seat, const TableState& tab
     validate(seat.can_hora(table), "Cannot hora.");
 }
 
-void validate_ryukyoku(const Action& answer, const Seat& seat, const TableState& table) {
+void validate_ryukyoku(const Action& answer, const Seat& seat, const PublicState& table) {
     validate_fields_exist(answer, {"reason"});
     validate(answer.reason == "kyushukyuhai", "reason must be kyushukyuhai.");
     validate(seat.can_ryukyoku(table), "Cannot ryukyoku.");
 }
 
-void validate_response_content(const Action& answer, const Seat& seat, const TableState& table) {
+void validate_response_content(const Action& answer, const Seat& seat, const PublicState& table) {
     const ActionType type = type_of(answer);
     if (type == ActionType::Dahai) validate_dahai(answer, seat, table);
     if (is_call(type)) validate_furo(answer, seat, table);

@@ -31,7 +31,7 @@ void fill_hand(HandScore& score, const Seat& winner, const Pai& winning_tile) {
         score.fuuro.at(i) = convertFuroToScoreFuro(winner.furos[i]);
 }
 
-void fill_dora(HandScore& score, const TableState& table, const Action& answered) {
+void fill_dora(HandScore& score, const PublicState& table, const Action& answered) {
     const bool with_ura = score.reach && answered.uradora_markers;
     for (std::size_t i = 0; i < table.dora_markers.size(); ++i) {
         score.dora.at(HandScore::FIRST_DORA + i) = tile_code(table.dora_markers[i]);
@@ -40,7 +40,7 @@ void fill_dora(HandScore& score, const TableState& table, const Action& answered
     }
 }
 
-void fill_situation(HandScore& score, const TableState& table, const Seat& winner) {
+void fill_situation(HandScore& score, const PublicState& table, const Seat& winner) {
     const bool first_draw = table.first_turnf() && score.tsumo;
     score.bakaze = tile_code(table.bakaze.value());
     score.jikaze = tile_code(winner.jikaze(table));
@@ -55,7 +55,7 @@ void fill_situation(HandScore& score, const TableState& table, const Seat& winne
 }
 
 // The scorer's input, not yet run.
-HandScore getHandScore(const TableState& table, const Seat& winner, const Action& hora,
+HandScore getHandScore(const PublicState& table, const Seat& winner, const Action& hora,
                        const Action& answered) {
     HandScore score;
     score.rule[Rule::RedFives] = table.aka_ari != 0;
@@ -70,7 +70,7 @@ HandScore getHandScore(const TableState& table, const Seat& winner, const Action
 
 }  // namespace
 
-HandScore get_hora(const TableState& table, const Seat& winner, const Action& hora,
+HandScore get_hora(const PublicState& table, const Seat& winner, const Action& hora,
                    const Action& answered) {
     if (!hora.is("hora")) throw "should not happen";
     HandScore score = getHandScore(table, winner, hora, answered);

@@ -5,14 +5,14 @@
 
 #include "core/action.h"
 #include "core/hand_score.h"
+#include "game/public_state.h"
 #include "game/seat.h"
-#include "game/table_state.h"
 
 namespace mahjong {
 
 // Scores the "hora" answer of `winner` to the event `answered`. Ura indicators count when that
 // event carries them and the winner is in riichi. A hand without a yaku is not valid().
-HandScore get_hora(const TableState& table, const Seat& winner, const Action& hora,
+HandScore get_hora(const PublicState& table, const Seat& winner, const Action& hora,
                    const Action& answered);
 
 // What the winner gets for the hand itself, without repeat counters and sticks.

@@ -14,7 +14,7 @@ namespace mahjong {
 namespace {
 
 // A discard has passed once the event after it is no win.
-void note_passed_discard(Seat& seat, const TableState& table, ActionType type) {
+void note_passed_discard(Seat& seat, const PublicState& table, ActionType type) {
     const std::optional<Action>& previous = table.previous_action;
     if (previous && previous->actor != seat.id && type != ActionType::Hora &&
         type_of(*previous) == ActionType::Dahai) {
@@ -71,7 +71,7 @@ void extend_pon(Seat& seat, const Pai& pai, HandVisibility visibility) {
     }
 }
 
-void follow_own_action(Seat& seat, const TableState& table, const Action& event,
+void follow_own_action(Seat& seat, const PublicState& table, const Action& event,
                        HandVisibility visibility) {
     const ActionType type = type_of(event);
     if (type == ActionType::Tsumo) {
@@ -100,7 +100,7 @@ void give_up_discard(Seat& seat, const Action& call) {
 
 }  // namespace
 
-void Seat::update_state(const TableState& table, const Action& event, HandVisibility visibility) {
+void Seat::update_state(const PublicState& table, const Action& event, HandVisibility visibility) {
     const ActionType type = type_of(event);
     note_passed_discard(*this, table, type);
     if (type == ActionType::StartGame) start_game(*this, event);
@@ -126,8 +126,8 @@ std::vector<Pai> Seat::anpais() const {
     return tiles;
 }
 
-Pai Seat::jikaze(const TableState& table) const {
-    return Pais::FONPAIS().at(TableState::distance(id, table.oya));
+Pai Seat::jikaze(const PublicState& table) const {
+    return Pais::FONPAIS().at(PublicState::distance(id, table.oya));
 }
 
 Action Seat::create_action(Action answer) const {

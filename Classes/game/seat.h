@@ -10,7 +10,7 @@
 #include "core/action.h"
 #include "core/furo.h"
 #include "core/pai.h"
-#include "game/table_state.h"
+#include "game/public_state.h"
 
 namespace mahjong {
 
@@ -36,7 +36,7 @@ public:
     bool rinshan = false;
 
     // Follows an event that `table` has already applied. A hidden hand is kept as "?" tiles.
-    void update_state(const TableState& table, const Action& event, HandVisibility visibility);
+    void update_state(const PublicState& table, const Action& event, HandVisibility visibility);
     void delete_tehai(const Pai& pai);
 
     std::vector<Pai> anpais() const;
@@ -44,7 +44,7 @@ public:
     bool double_reachf() const { return double_reach; }
     bool ippatsu_chancef() const { return ippatsu_chance; }
     bool rinshanf() const { return rinshan; }
-    Pai jikaze(const TableState& table) const;
+    Pai jikaze(const PublicState& table) const;
     // `answer` with this seat as its actor, unless it names one.
     Action create_action(Action answer) const;
     Action discard_action(const Pai& pai, bool tsumogiri) const;
@@ -52,26 +52,26 @@ public:
     // Whatever takes a table judges its current event.
     bool tenpai() const;
     bool furiten() const;
-    bool can_reach(const TableState& table) const;
-    bool can_hora(const TableState& table) const;
-    bool can_ryukyoku(const TableState& table) const;
+    bool can_reach(const PublicState& table) const;
+    bool can_hora(const PublicState& table) const;
+    bool can_ryukyoku(const PublicState& table) const;
 
     // Every legal answer but discards and "none": win, riichi, nine terminals, then the calls.
-    std::vector<Action> possible_actions(const TableState& table) const;
-    std::vector<Action> possible_furo_actions(const TableState& table) const;
+    std::vector<Action> possible_actions(const PublicState& table) const;
+    std::vector<Action> possible_furo_actions(const PublicState& table) const;
     // Every way to pick a tile of each target's kind; red and plain fives make different picks.
     static std::set<std::vector<Pai>> get_pais_combinations(const std::vector<Pai>& targets,
                                                             const std::vector<Pai>& hand);
 
     // The distinct tiles of `hand` that may be discarded after `action`, which may be made up.
     std::vector<Pai> possible_dahais(const Action& action, const std::vector<Pai>& hand) const;
-    std::vector<Pai> possible_dahais(const TableState& table) const;
+    std::vector<Pai> possible_dahais(const PublicState& table) const;
     // Those that the seat's own chi or pon forbids it to discard at once.
     std::vector<Pai> kuikae_dahais(const Action& action, const std::vector<Pai>& hand) const;
-    std::vector<Pai> kuikae_dahais(const TableState& table) const;
+    std::vector<Pai> kuikae_dahais(const PublicState& table) const;
     std::vector<Pai> possible_dahais_after_furo(const Action& furo) const;
     // The distinct tiles of the hand that possible_dahais leaves out.
-    std::vector<Pai> forbidden_dahais(const TableState& table) const;
+    std::vector<Pai> forbidden_dahais(const PublicState& table) const;
 
     bool is_own_draw(const Action& event) const;
     // Another seat's discard or added kan.

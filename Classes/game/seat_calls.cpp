@@ -39,7 +39,7 @@ void add_chis(std::vector<Action>& calls, const Seat& seat, const Action& discar
     }
 }
 
-std::vector<Action> calls_on_discard(const Seat& seat, const TableState& table) {
+std::vector<Action> calls_on_discard(const Seat& seat, const PublicState& table) {
     const Action& discard = table.current_action;
     const Pai& pai = discard.pai.value();
     const int copies = count_kind(seat.tehais, pai.id);
@@ -47,7 +47,7 @@ std::vector<Action> calls_on_discard(const Seat& seat, const TableState& table) 
     if (copies >= 3 && table.can_kan())
         add_claims(calls, seat, discard, "daiminkan", {pai, pai, pai});
     if (copies >= 2) add_claims(calls, seat, discard, "pon", {pai, pai});
-    if (TableState::distance(seat.id, discard.actor) == 1 && !pai.is_honor())
+    if (PublicState::distance(seat.id, discard.actor) == 1 && !pai.is_honor())
         add_chis(calls, seat, discard);
     return calls;
 }
@@ -91,7 +91,7 @@ std::vector<Action> kans_on_draw(const Seat& seat) {
 
 }  // namespace
 
-std::vector<Action> Seat::possible_furo_actions(const TableState& table) const {
+std::vector<Action> Seat::possible_furo_actions(const PublicState& table) const {
     // Neither the last tile of the wall nor the discard after it can be used for a call.
     if (table.pipai <= 0) return {};
     const Action& event = table.current_action;

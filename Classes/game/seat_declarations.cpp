@@ -32,7 +32,7 @@ bool Seat::furiten() const {
     return std::ranges::any_of(anpais(), [&](const Pai& pai) { return waited.test(pai.id); });
 }
 
-bool Seat::can_reach(const TableState& table) const {
+bool Seat::can_reach(const PublicState& table) const {
     const bool closed =
         std::ranges::all_of(furos, [](const Furo& furo) { return furo.type == "ankan"; });
     // The seat must be due to draw once more.
@@ -40,7 +40,7 @@ bool Seat::can_reach(const TableState& table) const {
            score >= RIICHI_STICK && tenpai();
 }
 
-bool Seat::can_hora(const TableState& table) const {
+bool Seat::can_hora(const PublicState& table) const {
     const Action& event = table.current_action;
     const bool ron = is_offered_tile(event);
     if (!ron && !is_own_draw(event)) return false;
@@ -51,12 +51,12 @@ bool Seat::can_hora(const TableState& table) const {
     return get_hora(table, *this, win_on(event, id), event).valid();
 }
 
-bool Seat::can_ryukyoku(const TableState& table) const {
+bool Seat::can_ryukyoku(const PublicState& table) const {
     return table.first_turn && is_own_draw(table.current_action) &&
            std::ranges::count_if(distinct(tehais), &Pai::is_terminal_or_honor) >= KINDS_TO_ABORT;
 }
 
-std::vector<Action> Seat::possible_actions(const TableState& table) const {
+std::vector<Action> Seat::possible_actions(const PublicState& table) const {
     std::vector<Action> actions;
     if (can_hora(table)) actions.push_back(win_on(table.current_action, id));
     if (can_reach(table)) actions.push_back(create_action(Action::Builder().type("reach").build()));

@@ -20,7 +20,7 @@ std::vector<Pai> Seat::possible_dahais(const Action& action, const std::vector<P
     return tiles;
 }
 
-std::vector<Pai> Seat::possible_dahais(const TableState& table) const {
+std::vector<Pai> Seat::possible_dahais(const PublicState& table) const {
     return possible_dahais(table.current_action, tehais);
 }
 
@@ -33,7 +33,7 @@ std::vector<Pai> Seat::kuikae_dahais(const Action& action, const std::vector<Pai
     return tiles;
 }
 
-std::vector<Pai> Seat::kuikae_dahais(const TableState& table) const {
+std::vector<Pai> Seat::kuikae_dahais(const PublicState& table) const {
     return kuikae_dahais(table.current_action, tehais);
 }
 
@@ -43,7 +43,7 @@ std::vector<Pai> Seat::possible_dahais_after_furo(const Action& furo) const {
     return possible_dahais(furo, rest);
 }
 
-std::vector<Pai> Seat::forbidden_dahais(const TableState& table) const {
+std::vector<Pai> Seat::forbidden_dahais(const PublicState& table) const {
     const std::vector<Pai> allowed = possible_dahais(table);
     std::vector<Pai> tiles = distinct(tehais);
     std::erase_if(tiles, [&](const Pai& pai) { return contains(allowed, pai); });

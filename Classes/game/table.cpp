@@ -15,7 +15,7 @@ void hide_other_hands(std::vector<std::vector<Pai>>& hands, int own) {
     }
 }
 
-void add_hints(Action& view, const Seat& seat, const TableState& table) {
+void add_hints(Action& view, const Seat& seat, const PublicState& table) {
     if (seat.is_own_draw(view) || seat.is_offered_tile(view)) {
         view.possible_actions = seat.possible_actions(table);
     } else if (seat.owes_discard(view)) {

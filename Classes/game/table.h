@@ -7,12 +7,12 @@
 
 #include "core/action.h"
 #include "core/hand_score.h"
+#include "game/public_state.h"
 #include "game/seat.h"
-#include "game/table_state.h"
 
 namespace mahjong {
 
-class Table : public TableState {
+class Table : public PublicState {
 public:
     int training_mode = 0;  // setting: 1 shows every hand and draw in every view
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/pai.h"
 
 namespace mahjong {
@@ -14,7 +15,6 @@ using Wall = std::vector<Pai>;
 
 inline constexpr int WALL_SIZE = 136;
 inline constexpr int DEAD_WALL_SIZE = 14;
-inline constexpr int HAND_SIZE = 13;
 
 // The tile kind of a wall id, 0 to 135.
 constexpr int CalcTileId(int id) {

@@ -105,7 +105,7 @@ Action Siskin::sdahai(const Action& message) {
     if (reach->check() || yama->length == 0 || reach_others->check()) return none_action();
 
     const int seat = id.value();
-    const MeldDiscard call = what_to_call(pai, TableState::distance(seat, discarder) == 1);
+    const MeldDiscard call = what_to_call(pai, PublicState::distance(seat, discarder) == 1);
     if (call.type == "none") return none_action();
     if (call.type != "pon" && call.type != "chi")
         throw "assertion: ai#dahai: naki_type is invalid.";

@@ -79,7 +79,7 @@ int Yakuhai::count(Pai pai) const {
 
 void Yakuhai::start_kyoku(const Action& message) {
     bakaze = message.bakaze.value();
-    jikaze = Pais::FONPAIS().at(TableState::distance(id, message.oya));
+    jikaze = Pais::FONPAIS().at(PublicState::distance(id, message.oya));
 }
 
 }  // namespace mahjong

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/hand_shape.h"
-#include "game/table_state.h"
+#include "game/public_state.h"
 #include "siskin/event_component.h"
 
 namespace mahjong {

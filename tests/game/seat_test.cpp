@@ -43,7 +43,7 @@ struct Position {
         return text;
     }
 
-    TableState table;
+    PublicState table;
     Seat seat;
 };
 
@@ -149,7 +149,7 @@ TEST(SeatRules, ACallForbidsTheTilesItCouldHaveBeenMadeWith) {
 }
 
 TEST(Seat, AHiddenHandKeepsItsSizeAndItsMelds) {
-    const TableState table;
+    const PublicState table;
     Seat seat;
     for (const char* event :
          {R"({"type":"start_game","id":0,"names":["a","b","c","d"]})",
@@ -173,8 +173,8 @@ TEST(Seat, RefusesToDeleteATileItDoesNotHold) {
                     testing::StrEq("trying to delete 5mr which is not in tehais: 5m E ")));
 }
 
-TEST(TableState, EachIndicatorPointsToTheNextTileOfItsFamily) {
-    TableState table;
+TEST(PublicState, EachIndicatorPointsToTheNextTileOfItsFamily) {
+    PublicState table;
     table.dora_markers = tiles("09m W N P C");
     EXPECT_EQ(table.doras(), tiles("61m N E F P"));
 }

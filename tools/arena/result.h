@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/table_state.h"
+#include "game/public_state.h"
 
 namespace arena {
 

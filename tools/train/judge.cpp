@@ -44,7 +44,7 @@ Logits call_values(const Teacher& teacher, const Question& question, const Optio
     for (const auto [choice, offer] : options) {
         values[choice] =
             offer ? teacher.call(*offer)
-                  : teacher.pass(TableState::distance(question.view.actor, question.game.getMe()));
+                  : teacher.pass(PublicState::distance(question.view.actor, question.game.getMe()));
     }
     return values;
 }

@@ -6,17 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "core/constants.h"
 #include "core/pai.h"
-#include "table/model/furo.h"
+#include "table/model/table_furo.h"
 
 namespace table {
 
-inline constexpr int kSeats = 4;
-inline constexpr int kDealtTiles = 13;
+inline constexpr int kSeats = mahjong::SEAT_COUNT;
+inline constexpr int kDealtTiles = mahjong::HAND_SIZE;
 inline constexpr int kMaxHandTiles = kDealtTiles + 1;
 inline constexpr int kDoraRowTiles = 5;
-inline constexpr int kLiveWallTiles = 70;
-inline constexpr int kStartScore = 25000;
+inline constexpr int kLiveWallTiles = mahjong::DRAWS_PER_HAND;
+inline constexpr int kStartScore = mahjong::STARTING_SCORE;
 
 using Tiles = std::vector<mahjong::Pai>;
 

@@ -6,18 +6,16 @@
 #include <vector>
 
 #include "core/action.h"
+#include "core/constants.h"
 #include "core/pai.h"
 
 namespace mahjong {
 
-inline constexpr int SEAT_COUNT = 4;
 inline constexpr int NO_SEAT = -1;
-inline constexpr int DRAWS_PER_HAND = 70;
 inline constexpr int MAX_KANS = 4;
-inline constexpr int STARTING_SCORE = 25000;
 inline constexpr int RIICHI_STICK = 1000;
 
-struct TableState {
+struct PublicState {
     int current_actor = NO_SEAT;  // of the latest event that named one
     std::optional<Pai> bakaze;
     std::optional<int> kyoku;

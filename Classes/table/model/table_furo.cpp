@@ -1,4 +1,4 @@
-#include "table/model/furo.h"
+#include "table/model/table_furo.h"
 
 namespace table {
 

@@ -1,10 +1,10 @@
-#include "game/table_state.h"
+#include "game/public_state.h"
 
 #include "game/action_type.h"
 
 namespace mahjong {
 
-void TableState::apply(const Action& event) {
+void PublicState::apply(const Action& event) {
     current_action = event;
     if (event.actor) current_actor = *event.actor;
 
@@ -30,8 +30,9 @@ void TableState::apply(const Action& event) {
     }
 }
 
-std::vector<Pai> TableState::doras() const {
+std::vector<Pai> PublicState::doras() const {
     std::vector<Pai> tiles;
+    tiles.reserve(dora_markers.size());
     for (const Pai& marker : dora_markers) tiles.push_back(next_pai(marker));
     return tiles;
 }
