@@ -32,35 +32,6 @@ Action start_kyoku(const Deal& deal) {
         .build();
 }
 
-Action tsumo(int actor, std::string_view pai) {
-    return Action::Builder().type("tsumo").actor(actor).pai(Pai(pai)).build();
-}
-
-Action dahai(int actor, std::string_view pai, bool tsumogiri) {
-    return Action::Builder().type("dahai").actor(actor).pai(Pai(pai)).tsumogiri(tsumogiri).build();
-}
-
-Action call(std::string type, int actor, int target, std::string_view pai,
-            std::string_view consumed) {
-    Action action = kakan(actor, pai, consumed);
-    action.type = std::move(type);
-    action.target = target;
-    return action;
-}
-
-Action kakan(int actor, std::string_view pai, std::string_view consumed) {
-    return Action::Builder()
-        .type("kakan")
-        .actor(actor)
-        .pai(Pai(pai))
-        .consumed(Pai::strToPais(consumed))
-        .build();
-}
-
-Action reach(int actor) {
-    return Action::Builder().type("reach").actor(actor).build();
-}
-
 void ScriptedNetworks::prefer(std::string_view pais, float rest) {
     std::vector<float>& scores = outputs[NNType::Dahai];
     scores.assign(NUM_KINDS, rest);

@@ -8,8 +8,11 @@
 
 #include "SUO/sgame.h"
 #include "game/action_type.h"
+#include "support/messages.h"
 
 namespace mahjong::test {
+
+using namespace support::messages;
 
 struct Deal {
     std::string hand;
@@ -25,12 +28,6 @@ struct Deal {
 // The messages up to the deal, and the deal.
 std::vector<Action> opening(const Deal& deal);
 Action start_kyoku(const Deal& deal);
-Action tsumo(int actor, std::string_view pai = "?");
-Action dahai(int actor, std::string_view pai, bool tsumogiri = false);
-Action call(std::string type, int actor, int target, std::string_view pai,
-            std::string_view consumed);
-Action kakan(int actor, std::string_view pai, std::string_view consumed);
-Action reach(int actor);
 
 class ScriptedNetworks : public Networks {
 public:

@@ -8,7 +8,7 @@
 namespace mahjong {
 namespace {
 
-using sample::tiles;
+using support::tiles;
 using testing::StrEq;
 using testing::ThrowsMessage;
 

@@ -44,7 +44,7 @@ HandScore win_of(std::string_view hand, std::string_view situation = "") {
     win.rule[Rule::RedFives] = true;
     win.bakaze = code::EAST;
     win.jikaze = code::SOUTH;
-    for (Pai pai : sample::tiles(hand)) {
+    for (Pai pai : support::tiles(hand)) {
         ++win.tehai[count_code(pai)];
         win.agari_hai = tile_code(pai);
     }
@@ -53,7 +53,7 @@ HandScore win_of(std::string_view hand, std::string_view situation = "") {
         if (parts.size() == 1) {
             win.*flags.at(word) = true;
         } else {
-            apply_setting(win, parts[0], sample::tiles(parts[1]));
+            apply_setting(win, parts[0], support::tiles(parts[1]));
         }
     }
     return win;

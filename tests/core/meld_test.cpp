@@ -8,7 +8,7 @@
 namespace mahjong {
 namespace {
 
-using sample::tiles;
+using support::tiles;
 
 TEST(Furo, CalledMeld) {
     const Furo chi("chi", Pai("4m"), 2, tiles("30m"));

@@ -7,27 +7,8 @@ namespace sample {
 
 using namespace mahjong;
 
-std::vector<Pai> tiles(std::string_view notation) {
-    std::vector<Pai> pais;
-    std::string digits;
-    for (char letter : notation) {
-        if (letter >= '0' && letter <= '9') {
-            digits += letter;
-        } else if (letter == 'm' || letter == 'p' || letter == 's') {
-            for (char digit : digits) {
-                pais.emplace_back(digit == '0' ? std::string{'5', letter, 'r'}
-                                               : std::string{digit, letter});
-            }
-            digits.clear();
-        } else if (letter != ' ') {
-            pais.emplace_back(std::string{letter});
-        }
-    }
-    return pais;
-}
-
 PaiCounts counts(std::string_view notation) {
-    return count_kinds(tiles(notation));
+    return count_kinds(support::tiles(notation));
 }
 
 std::vector<Pai> tiles_of(const PaiCounts& counts) {

@@ -7,11 +7,10 @@
 
 #include "core/hand_score.h"
 #include "core/hand_shape.h"
+#include "support/tile_notation.h"
 
 namespace sample {
 
-// The usual short notation, "123m 406p EEE", in which 0 is a red five.
-std::vector<mahjong::Pai> tiles(std::string_view notation);
 mahjong::PaiCounts counts(std::string_view notation);
 std::vector<mahjong::Pai> tiles_of(const mahjong::PaiCounts& counts);
 

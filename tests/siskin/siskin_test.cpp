@@ -3,39 +3,31 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "support/messages.h"
 #include "support/trace_capture.h"
 
 namespace mahjong {
 namespace {
 
+using support::messages::dahai;
+using support::messages::reach;
+using support::messages::tsumo;
 using Builder = Action::Builder;
 using Script = std::vector<Action>;
 
 // The player sits at seat 1, to the right of the dealer; its wind is South.
 constexpr int OWN = 1, LEFT = 0, RIGHT = 2, ACROSS = 3;
 
-Action tsumo(int seat, std::string_view pai = "?") {
-    return Builder().type("tsumo").actor(seat).pai(Pai(pai)).build();
-}
-
-Action dahai(int seat, std::string_view pai, bool tsumogiri = false) {
-    return Builder().type("dahai").actor(seat).pai(Pai(pai)).tsumogiri(tsumogiri).build();
-}
-
-Action reach(int seat) {
-    return Builder().type("reach").actor(seat).build();
-}
-
 Action accepted(int seat, int own_score = 25000) {
     return Builder().type("reach_accepted").actor(seat).scores({0, own_score, 0, 0}).build();
 }
 
 Action hora(int target, std::string_view pai) {
-    return Builder().type("hora").actor(OWN).target(target).pai(Pai(pai)).build();
+    return support::messages::win(OWN, target, pai);
 }
 
-Action call(std::string type, int target, std::string_view pai, std::string_view consumed) {
-    return hora(target, pai).merge(Builder().type(type).consumed(Pai::strToPais(consumed)).build());
+Action call(const std::string& type, int target, std::string_view pai, std::string_view consumed) {
+    return support::messages::call(type, OWN, target, pai, consumed);
 }
 
 const Action NONE = Builder().type("none").build();

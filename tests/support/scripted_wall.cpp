@@ -1,7 +1,6 @@
 #include "support/scripted_wall.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 #include <utility>
 
@@ -37,24 +36,6 @@ std::vector<Pai> lay_out(const WallScript& script) {
 }
 
 }  // namespace
-
-std::vector<Pai> tiles(std::string_view text) {
-    std::vector<Pai> list;
-    std::string digits;
-    for (const char letter : text) {
-        if (std::isdigit(letter)) {
-            digits += letter;
-        } else if (std::islower(letter)) {
-            for (const char digit : std::exchange(digits, "")) {
-                list.emplace_back(digit == '0' ? std::string{'5', letter, 'r'}
-                                               : std::string{digit, letter});
-            }
-        } else if (letter != ' ') {
-            list.emplace_back(std::string{letter});
-        }
-    }
-    return list;
-}
 
 Wall scripted_wall(const WallScript& script, bool aka) {
     Wall wall = lay_out(script);

@@ -3,18 +3,15 @@
 
 #include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/dealing.h"
+#include "support/tile_notation.h"
 
 namespace support {
 
-// Tiles in short form: "123m 406p EEC" (0 is the red five). "?" is the hidden tile.
-std::vector<mahjong::Pai> tiles(std::string_view text);
-
-// All in short form. Whatever is left out, or written "?", is filled with the unused tiles in a
-// fixed, scattered order.
+// All in the notation of tiles(). Whatever is left out, or written "?", is filled with the unused
+// tiles in a fixed, scattered order.
 struct WallScript {
     std::array<std::string, mahjong::SEAT_COUNT> hands{};
     std::string draws{};       // from the dealer's first on, replacement draws included

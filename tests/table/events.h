@@ -5,23 +5,21 @@
 #include <vector>
 
 #include "core/action.h"
+#include "support/messages.h"
 #include "table/model/table_state.h"
 
 namespace events {
 
 using mahjong::Action;
 using mahjong::Pai;
+using support::messages::ankan;
+using support::messages::call;
+using support::messages::kakan;
+using support::messages::of;
+using support::messages::win;
 
 inline table::Tiles tiles(std::string_view text) {
     return Pai::strToPais(text);
-}
-
-inline Action::Builder of(const std::string& type) {
-    return Action::Builder().type(type);
-}
-
-inline Action::Builder of(const std::string& type, int actor) {
-    return of(type).actor(actor);
 }
 
 inline Action startGame(int id = 0) {
@@ -44,28 +42,11 @@ inline Action startKyoku(const std::vector<std::string>& hands) {
 }
 
 inline Action tsumo(int actor, std::string_view pai = "?", std::vector<Action> offers = {}) {
-    return of("tsumo", actor).pai(Pai(pai)).possible_actions(std::move(offers)).build();
+    return of("tsumo", actor, pai).possible_actions(std::move(offers)).build();
 }
 
 inline Action dahai(int actor, std::string_view pai, std::vector<Action> offers = {}) {
-    return of("dahai", actor)
-        .pai(Pai(pai))
-        .tsumogiri(false)
-        .possible_actions(std::move(offers))
-        .build();
-}
-
-inline Action call(const std::string& type, int actor, int target, std::string_view pai,
-                   std::string_view consumed) {
-    return of(type, actor).target(target).pai(Pai(pai)).consumed(tiles(consumed)).build();
-}
-
-inline Action ankan(int actor, std::string_view consumed) {
-    return of("ankan", actor).consumed(tiles(consumed)).build();
-}
-
-inline Action kakan(int actor, std::string_view pai, std::string_view consumed) {
-    return of("kakan", actor).pai(Pai(pai)).consumed(tiles(consumed)).build();
+    return of("dahai", actor, pai).tsumogiri(false).possible_actions(std::move(offers)).build();
 }
 
 inline Action dora(std::string_view marker) {
@@ -76,11 +57,6 @@ inline Action reachAccepted(int actor) {
     std::vector<int> scores(table::kSeats, table::kStartScore);
     scores[actor] -= 1000;
     return of("reach_accepted", actor).scores(scores).build();
-}
-
-// The legal answer; `hora` is the event.
-inline Action win(int actor, int target, std::string_view pai) {
-    return of("hora", actor).target(target).pai(Pai(pai)).build();
 }
 
 inline Action hora(int actor, int target, std::string_view pai) {
