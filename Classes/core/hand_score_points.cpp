@@ -115,6 +115,7 @@ void HandScore::list_display_names() {
 
 std::vector<std::vector<std::string>> HandScore::Get_Yakus() const {
     std::vector<std::vector<std::string>> pairs;
+    pairs.reserve(yakus.size());
     for (const auto& [name, value] : yakus) pairs.push_back({name, std::to_string(value)});
     return pairs;
 }

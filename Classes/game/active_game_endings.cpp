@@ -51,6 +51,7 @@ void ActiveGame::process_ending(std::vector<Action> answers) {
     const bool wins = type_of(answers.front()) == ActionType::Hora;
     if (wins && answers.size() <= MAX_WINNERS) return process_hora(std::move(answers));
     std::vector<int> seats;
+    seats.reserve(answers.size());
     for (const Action& answer : answers) seats.push_back(answer.actor.value());
     process_ryukyoku(wins ? "sanchaho" : "kyushukyuhai", seats);
 }

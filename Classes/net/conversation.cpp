@@ -54,7 +54,7 @@ void Conversation::handle_handshake(std::error_code error) {
 
 void Conversation::read() {
     connection_->read(
-        [this](std::error_code error, std::string text) { handle_read(error, text); });
+        [this](std::error_code error, const std::string& text) { handle_read(error, text); });
 }
 
 void Conversation::handle_read(std::error_code error, const std::string& text) {

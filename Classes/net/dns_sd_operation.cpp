@@ -76,6 +76,7 @@ bool DnsSdOperation::run(const std::vector<Request>& requests, Clock::time_point
 bool DnsSdOperation::HandleEvents_(const std::vector<Reference>& references,
                                    Clock::time_point deadline) {
     std::vector<pollfd> sockets;
+    sockets.reserve(references.size() + 1);
     for (const Reference& reference : references) {
         sockets.push_back({DNSServiceRefSockFD(reference.get()), POLLIN, 0});
     }

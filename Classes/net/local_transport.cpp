@@ -104,7 +104,7 @@ std::unique_ptr<Listener> listen_locally(IoThread& io, const std::filesystem::pa
 
 Dialer local_dialer(const std::filesystem::path& path) {
     return [endpoint = endpoint_at(path)](IoThread& io, Connection::Done connected) {
-        const auto connection = std::make_shared<LocalConnection>(io.context());
+        auto connection = std::make_shared<LocalConnection>(io.context());
         connection->socket().async_connect(endpoint, connection->completion(connected));
         return connection;
     };

@@ -138,8 +138,9 @@ std::shared_ptr<TlsTrust> setContext(const std::string& authorities) {
 }
 
 Dialer tls_dialer(std::shared_ptr<TlsTrust> trust, const std::string& host, std::uint16_t port) {
-    return [trust, endpoints = resolve(host, port)](IoThread& io, Connection::Done connected) {
-        const auto connection = std::make_shared<TlsConnection>(io, *trust, TlsStream::client);
+    return [trust = std::move(trust), endpoints = resolve(host, port)](IoThread& io,
+                                                                       Connection::Done connected) {
+        auto connection = std::make_shared<TlsConnection>(io, *trust, TlsStream::client);
         asio::async_connect(connection->socket(), endpoints, connection->completion(connected));
         return connection;
     };

@@ -84,7 +84,8 @@ mahjong::ServerSettings KyokuScene::serverSettings() const {
 
 void KyokuScene::setClient(std::unique_ptr<net::NClient> client) {
     client_ = std::move(client);
-    client_->onConnectionLost([this](net::LostConnection lost) { abandon(lost.text, lost.title); });
+    client_->onConnectionLost(
+        [this](const net::LostConnection& lost) { abandon(lost.text, lost.title); });
 }
 
 void KyokuScene::connectClient(std::unique_ptr<net::NClient> client, const std::string& where) {

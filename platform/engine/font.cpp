@@ -56,7 +56,7 @@ Font::Font() : face_(std::make_unique<Face>()) {
 Font::~Font() = default;
 
 float Font::advance(char32_t code) const {
-    const FT_Face face = face_->handle;
+    FT_Face face = face_->handle;
     FT_Fixed units = 0;
     FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units);
     return float(units) / face->units_per_EM;
@@ -101,7 +101,7 @@ std::vector<std::u32string> Font::breakLines(std::u32string_view text, float max
 }
 
 void Font::draw(std::u32string_view line, float pixelsPerEm, Point topLeft, Bitmap& bitmap) {
-    const FT_Face face = face_->handle;
+    FT_Face face = face_->handle;
     FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kSubpixels), 0, 0);
     const int baseline = std::lround(topLeft.y + (lineHeight() / 2 + kOpticalMiddle) * pixelsPerEm);
     float pen = topLeft.x;
@@ -112,7 +112,7 @@ void Font::draw(std::u32string_view line, float pixelsPerEm, Point topLeft, Bitm
         FT_Set_Transform(face, nullptr, &fraction);
         if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
             0) {
-            const FT_GlyphSlot glyph = face->glyph;
+            FT_GlyphSlot glyph = face->glyph;
             stamp(glyph->bitmap, int(whole) + glyph->bitmap_left, baseline - glyph->bitmap_top,
                   bitmap);
         }

@@ -74,6 +74,7 @@ void Painter::disc(Point center, float radius, Color color) {
 
 Vertex Painter::vertex(Point position, Color color, Point texCoord) const {
     const float alpha = placement_.opacity * color.a / 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a library call.
     const auto weigh = [alpha](int channel) { return std::uint8_t(channel * alpha + 0.5f); };
     return {placement_.toScreen(position),
             texCoord,

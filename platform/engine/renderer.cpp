@@ -47,8 +47,9 @@ void uploadVertices(std::span<const Vertex> vertices) {
 void describeVertices() {
     const auto describe = [](Attribute attribute, int count, GLenum type, std::size_t offset) {
         glEnableVertexAttribArray(attribute);
-        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset as a pointer.
+        const auto* const start = reinterpret_cast<const void*>(offset);
+        glVertexAttribPointer(attribute, count, type, type != GL_FLOAT, sizeof(Vertex), start);
     };
     describe(kPosition, 2, GL_FLOAT, offsetof(Vertex, position));
     describe(kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));

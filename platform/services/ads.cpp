@@ -32,7 +32,7 @@ Service& service() {
 
 // A callback for any thread, which runs `function` on the engine thread if `lifetime` lasts.
 template <class Function>
-auto onEngineThread(std::weak_ptr<void> lifetime, Function function) {
+auto onEngineThread(const std::weak_ptr<void>& lifetime, Function function) {
     return [=](auto... arguments) {
         base::runOnEngineThread([=] {
             if (!lifetime.expired()) function(arguments...);

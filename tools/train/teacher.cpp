@@ -85,6 +85,7 @@ Lookahead look_ahead(const Position& position) {
     const int nearest = distance(position, LIMIT);
     const std::vector<Goal> goals = worthwhile_goals(position, std::min(nearest + 1, LIMIT));
     std::vector<std::pair<float, const Goal*>> ranked;
+    ranked.reserve(goals.size());
     for (const Goal& goal : goals) {
         ranked.emplace_back(promise(goal, position) * (goal.missing == nearest ? 10 : 1), &goal);
     }

@@ -6,6 +6,7 @@ namespace table {
 
 std::vector<std::string> TableState::names() const {
     std::vector<std::string> result;
+    result.reserve(seats.size());
     for (const SeatState& seat : seats) result.push_back(seat.name);
     return result;
 }

@@ -23,6 +23,7 @@ std::shared_ptr<SelectReplay> SelectReplay::createScene(Protocol protocol, Table
 SelectReplay::SelectReplay(Protocol protocol, TableMenus& menus) {
     std::vector<fs::path> files = getReplays(protocol);
     std::vector<std::string> names;
+    names.reserve(files.size());
     for (const fs::path& file : files) names.push_back(getFileName(file));
     const auto open = [protocol, &menus, files = std::move(files)](std::size_t index) {
         engine::stage().replaceScene(ReplayScene::createScene(files[index], protocol, menus));

@@ -44,12 +44,11 @@ void ClosingAd::requestClose() {
 void ClosingAd::firebaseInterstitialLoad(bool due) {
     if (phase_ != Phase::CloseRequested) return;
     ++attemptLoadAdCounter_;
-    if (!interstitialAd_ || failedToShow_) {
-        leave();
-    } else if (due && interstitialAd_->state() == services::Interstitial::State::Loaded) {
+    const bool hopeless = !interstitialAd_ || failedToShow_;
+    if (!hopeless && due && interstitialAd_->state() == services::Interstitial::State::Loaded) {
         phase_ = Phase::Showing;
         interstitialAd_->show();
-    } else if (attemptLoadAdCounter_ > kMaxAttempts) {
+    } else if (hopeless || attemptLoadAdCounter_ > kMaxAttempts) {
         leave();
     }
 }

@@ -102,7 +102,7 @@ void EndKyoukuScene::addYakuList() {
     const auto list =
         add<engine::ListView>(engine::Size{kListWidth, list_height_}, kYakuRowHeight,
                               [this](std::size_t index, Node& row) { addYaku(index, row); });
-    list->setPosition({kVisibleSize.width / 2 - kListWidth / 2, below(1.9f)});
+    list->setPosition({(kVisibleSize.width - kListWidth) / 2, below(1.9f)});
     look::onRowTapped(*list);
     list->reload(result_.event.yakus->size());
     look::addFrame(*this, list->boundingBox());
