@@ -1,12 +1,9 @@
 // Listening, the greeting, and who gets a seat.
 #include "net/join.h"
 
-#include <sys/resource.h>
-
-#include <atomic>
-
 #include "base/files.h"
-#include "base/trace.h"
+#include "net/game_session.h"
+#include "net/lobby.h"
 #include "net/served_game.h"
 
 namespace {
@@ -105,29 +102,41 @@ TEST(Lobby, FourOfTheLongestNamesFitIntoOneRead) {
     EXPECT_EQ(play_until(*client, [](auto&) { return true; }).names, std::vector(4, longest));
 }
 
-TEST(Lobby, BacksOffWhileAcceptFailsAndThenGoesOn) {
-    using Clock = std::chrono::steady_clock;
-    std::vector<Clock::time_point> failures;
-    std::atomic<int> failure_count = 0;
-    base::setTraceSink([&](std::string_view line) {
-        if (!line.starts_with("Accept failed")) return;
-        failures.push_back(Clock::now());
-        ++failure_count;
-    });
-    const auto server = UDSActiveGameServer::create("vanox", {});
-    Peer peer = Peer::local();
+using Clock = std::chrono::steady_clock;
 
-    rlimit plenty{};
-    getrlimit(RLIMIT_NOFILE, &plenty);
-    const rlimit none{0, plenty.rlim_max};
-    setrlimit(RLIMIT_NOFILE, &none);
-    server->start();
-    run_until([&] { return failure_count >= 2; });
-    setrlimit(RLIMIT_NOFILE, &plenty);
+// The real listener, whose first two accepts fail. Really running out of descriptors would also
+// break UBSan, which needs a pipe for its checks.
+class ShortOfDescriptors : public net::Listener {
+public:
+    ShortOfDescriptors(net::IoThread& io, std::vector<Clock::time_point>& failures)
+        : real_(net::listen_locally(io, "vanox")), failures_(failures) {}
+
+    void accept(Accepted accepted) override {
+        if (failures_.size() == 2) return real_->accept(std::move(accepted));
+        failures_.push_back(Clock::now());
+        accepted(std::make_error_code(std::errc::too_many_files_open), nullptr);
+    }
+    std::string_view address_kind() const override { return real_->address_kind(); }
+    std::string address() const override { return real_->address(); }
+
+private:
+    std::unique_ptr<net::Listener> real_;
+    std::vector<Clock::time_point>& failures_;
+};
+
+TEST(Lobby, BacksOffWhileAcceptFailsAndThenGoesOn) {
+    std::vector<Clock::time_point> failures;
+    const ServerSettings settings;
+    Lobby lobby(
+        settings,
+        [&](net::IoThread& io) { return std::make_unique<ShortOfDescriptors>(io, failures); },
+        make_session<UDSActiveGameSession>);
+    Peer peer = Peer::local();
+    lobby.start();
 
     EXPECT_THAT(peer.read(), HasSubstr("hello"));
-    base::setTraceSink({});
-    EXPECT_GE(failures[1] - failures[0], std::chrono::milliseconds(100));
+    lobby.stop();
+    EXPECT_GE(failures.at(1) - failures.at(0), std::chrono::milliseconds(100));
 }
 
 TEST(Server, SaysWhyItCannotStart) {
