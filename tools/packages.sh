@@ -4,12 +4,12 @@ game_packages=(
     g++ cmake ninja-build mold pkgconf openssl ca-certificates npm
     libboost1.74-dev libssl-dev libfmt-dev libsqlite3-dev zlib1g-dev rapidjson-dev libxtensor-dev
     libpugixml-dev libsdl2-dev libpng-dev libfreetype-dev libsdl2-mixer-dev
-    libgles-dev libegl-dev libegl-mesa0 libgl1-mesa-dri
+    libgles-dev libegl-mesa0 libgl1-mesa-dri
     libavahi-compat-libdnssd-dev avahi-daemon
 )
 
 test_packages=(
-    git ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev
+    ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev
     libflatbuffers-dev libsdl2-ttf-dev xvfb xauth xdotool dbus iproute2
 )
 

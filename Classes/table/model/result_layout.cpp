@@ -41,6 +41,7 @@ Placements joined(Placements first, const Placements& second) {
 
 std::vector<Furo> fillFuros(const std::vector<mahjong::Action>& records) {
     std::vector<Furo> furos;
+    furos.reserve(records.size());
     for (const mahjong::Action& record : records) {
         furos.push_back({record.type.value(), record.target, record.pai, record.consumed.value()});
     }
