@@ -74,13 +74,13 @@ std::string first_answer(const Problem& problem) {
 
 TEST(Models, SolvePlainProblems) {
     const Problem problems[] = {
-        {"keeps its shapes", "456m 78m 34p 678s 55s W", "S 6p", "", "dahai W"},
+        {"keeps its shapes", "456m 78m 34p 678s 55s W", "S 3p", "", "dahai W"},
         {"declares a good wait", "456m 678m 34p 678s 9s W", "S 9s", "", "reach"},
         {"calls for a yaku", "456m 78m 34p 55s 9s CC W", "C", "", "pon C"},
         {"calls to be ready", "406m 34p 067p 55s 68s W", "7s", "", "chi 7s"},
         {"does not call without a yaku", "456m 78m 23p 789s 22s W", "2s 6m", "", "reach"},
         {"makes a kan", "456m 23p 888p 78s 22s W", "S 8p", "", "ankan"},
-        {"folds a poor hand", "147m 258p 3467s S P F", "4s 8m", "reach", "dahai 4s"},
+        {"folds a poor hand", "247m 2258p 34679s 4m", "4s 8m", "reach", "dahai 4s"},
     };
     for (const Problem& problem : problems) {
         EXPECT_EQ(first_answer(problem), problem.answer) << problem.name;

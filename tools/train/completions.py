@@ -137,7 +137,7 @@ def _look_up(function, arguments):
 
 
 def _weights(board, allowed):
-    """By kind, outlook and copies used: for a hand with a copy less, as it is, and with one more."""
+    """By kind, outlook and copies used: for a hand with a copy less, as it is, and one more."""
     tile_class = (2 * board.own_river).maximum(~SIMPLE)
     value = _look_up(
         lambda dora, yakuhai: [[_value_weight(outlook, copies, dora, yakuhai) for copies in COPIES]

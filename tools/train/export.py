@@ -50,7 +50,7 @@ class Exporter:
             (folder / name).write_bytes(self.graph.serialize(logits.columns(choices).softmax()))
 
     def write_training_model(self, network, file):
-        """Every output in one row, with the features, as `Reading` in training_model.h lists them."""
+        """Every output and the features in one row, as `Reading` in training_model.h has them."""
         features = self.features
         kinds = (features.kinds @ np.arange(KINDS)[:, None]).reshape(1, ROWS)
         parts = [*_forward(network, features), features.danger.chance, features.danger.risk, kinds,

@@ -4,10 +4,12 @@ import numpy as np
 import torch
 
 from network import FAST_TYPE, IMPOSSIBLE, Network
+from optimizer import OrthogonalMomentum
 from records import Batch, divergence, log_policy, shuffled_batches
 
-BATCH = 512
-LEARNING_RATE = 2e-3
+BATCH = 1024
+HIDDEN_RATE, OTHER_RATE = 0.015, 3e-3
+WARM_UP_STEPS = 100
 HELD_OUT = 15_000
 
 
@@ -31,23 +33,30 @@ def _progress(network, batch):
             f"regret {regret.mean():.3f}")
 
 
+def _optimizers(network):
+    """Orthogonal steps for the hidden layers: they learn about twice as fast as with Adam."""
+    hidden = {w: w.dim() == 2 and min(w.shape) > 32 for w in network.parameters()}
+    return [OrthogonalMomentum([w for w in hidden if hidden[w]], HIDDEN_RATE, weight_decay=0.01),
+            torch.optim.Adam([w for w in hidden if not hidden[w]], OTHER_RATE, betas=(0.9, 0.98))]
+
+
 def imitate(records, epochs, seed, report):
     torch.manual_seed(seed)
     random = np.random.default_rng(seed)
     network = Network()
     count = len(records) - HELD_OUT
     held_out = Batch.of(records, np.arange(count, len(records)))
-    optimizer = torch.optim.AdamW(network.parameters(), betas=(0.9, 0.98), weight_decay=0.05)
-    schedule = torch.optim.lr_scheduler.OneCycleLR(
-        optimizer, LEARNING_RATE, total_steps=epochs * (count // BATCH), pct_start=0.03,
-        anneal_strategy="linear", cycle_momentum=False)
+    optimizers = _optimizers(network)
+    steps = epochs * (count // BATCH)
+    schedules = [torch.optim.lr_scheduler.LambdaLR(
+        optimizer, lambda step: min(step / WARM_UP_STEPS, 1 - step / steps))
+        for optimizer in optimizers]
 
     for epoch in range(epochs):
         for numbers in shuffled_batches(count, BATCH, random):
-            optimizer.zero_grad()
+            network.zero_grad(set_to_none=True)
             _loss(network, Batch.of(records, numbers)).backward()
-            torch.nn.utils.clip_grad_norm_(network.parameters(), 1)
-            optimizer.step()
-            schedule.step()
+            for stepper in optimizers + schedules:
+                stepper.step()
         report(f"epoch {epoch + 1}/{epochs}: {_progress(network, held_out)}")
     return network

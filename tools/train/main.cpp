@@ -1,6 +1,9 @@
 // selfplay: the arena with one more kind of seat, "learner", whose choices are written to a file.
 #include <fstream>
 #include <iostream>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -11,7 +14,7 @@ namespace {
 
 constexpr auto USAGE =
     "usage: selfplay teacher|network MODEL TEMPERATURE RECORDS INPUTS|- ARENA_OPTION...\n"
-    "Use one job for each process: the games share the model and the files.\n";
+    "INPUTS gets the input vector of each record. Use one job: those of several would mix.\n";
 
 class BinaryFile {
 public:

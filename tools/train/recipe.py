@@ -18,11 +18,14 @@ from network import Network
 from reinforcement import Trainer
 from vectors import write_vectors
 
-LESSON_PARTS, LESSON_GAMES = 20, 500
-IMITATION_EPOCHS = 12
-ROUNDS, ROUND_PARTS, ROUND_GAMES = 200, 8, 125
+LESSON_PARTS, LESSON_GAMES = 16, 500
+IMITATION_EPOCHS = 6
+ROUNDS, ROUND_PARTS, ROUND_GAMES = 120, 8, 125
 # The learning rate at these rounds, and a straight line between them.
-LEARNING_RATES = {0: 3e-5, 3: 2e-4, 200: 2e-4}
+LEARNING_RATES = {0: 5e-5, 2: 2e-4, 35: 2e-4, 60: 1e-4, 110: 5e-5, 120: 3.8e-5}
+# How far a probability may move from that of the player. A tight limit also holds the network to
+# a player that is a round old, so it is eased once the steps have become small.
+CLIPS = {51: 0.2, 52: 1.0}
 
 AGAINST_SISKIN = "learner,siskin,siskin,siskin"
 # Part of each round, so that it learns to face players who hide a ready hand and do not fold.
@@ -93,7 +96,7 @@ class Recipe:
                 for part, (file, table) in enumerate(zip(self.round_files(number), tables))]
 
     def reinforce(self, imitator, rounds):
-        """Each round is played while the one before is learnt from, so its player is a round old."""
+        """A round is played while the one before is learnt from, so its player is a round old."""
         trainer, done, checkpoint = Trainer(imitator), 0, self.work / "trainer.pt"
         if checkpoint.exists():
             done, state = torch.load(checkpoint)
@@ -105,8 +108,10 @@ class Recipe:
         playing = {number: self.start_round(number) for number in range(done, rounds)[:2]}
         for number in range(done, rounds):
             results = [part.result() for part in playing.pop(number)]
-            rate = np.interp(number, list(LEARNING_RATES), list(LEARNING_RATES.values()))
-            figures = trainer.learn(records.load(self.round_files(number)), rate, self.seed(number))
+            rate, clip = (np.interp(number, list(schedule), list(schedule.values()))
+                          for schedule in (LEARNING_RATES, CLIPS))
+            figures = trainer.learn(records.load(self.round_files(number)), rate, clip,
+                                    self.seed(number))
             self.write_model(trainer.network, f"round-{number + 2}.tflite")
             save((number + 1, trainer.state_dict()), checkpoint)
             if number + 2 < rounds:

@@ -51,7 +51,7 @@ class Batch(NamedTuple):
         def field(name):
             return torch.from_numpy(chosen[name].astype(np.float32))
 
-        kinds, tiles, table = (field(name).mul_(FEATURE_UNIT) for name in ("kinds", "tiles", "table"))
+        kinds, tiles, table = (field(name).mul_(FEATURE_UNIT) for name in RECORD.names[-3:])
         logits = field("logits")
         legal = logits.isfinite()
         return cls((tiles, table, kinds.round().long()), legal, log_policy(logits, legal),
