@@ -78,7 +78,7 @@ void KyokuScene::addProbButton() {
 
 void KyokuScene::setHideShowButton() {
     hide_show_button_ = layer_->add<ToggleSprite>("HIDE", layer_->layout().scale());
-    hide_show_button_->setPosition(layer_->layout().besideCentre(-3.75f, -0.86f));
+    hide_show_button_->setPosition(layer_->layout().besideCentre(-3.83f, -0.86f));
 }
 
 void KyokuScene::firebaseAdMobInit() {
