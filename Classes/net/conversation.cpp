@@ -49,7 +49,11 @@ void Conversation::handle_connect(std::error_code error) {
 
 void Conversation::handle_handshake(std::error_code error) {
     trace_step(traces_.shaken_hands);
-    error ? fail(error) : read();
+    if (error) {
+        base::trace("Handshake failed: {}", error.message());
+        return fail(error);
+    }
+    read();
 }
 
 void Conversation::read() {
@@ -85,7 +89,11 @@ void Conversation::write_next_answer() {
 
 void Conversation::handle_write(std::error_code error) {
     trace_step(traces_.written);
-    error ? fail(error) : read();
+    if (error) {
+        base::trace("Write failed: {}", error.message());
+        return fail(error);
+    }
+    read();
 }
 
 void Conversation::fail(std::error_code error) {

@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "net/io_thread.h"
 #include "net/served_game.h"
+#include "siskin/client/tcp_siskin.h"
 #include "support/trace_capture.h"
 
 namespace {
@@ -84,6 +85,53 @@ TEST(ComputerClient, LogsAnExceptionAndClosesItsSocket) {
         EXPECT_THAT(server.answers(), testing::IsEmpty());
         EXPECT_THAT(trace.text(), HasSubstr(complaint));
     }
+}
+
+// A server that hangs up on its one client as soon as it has greeted it.
+class HangingUpServer {
+public:
+    HangingUpServer() {
+        listener_->accept([this](auto, std::shared_ptr<net::Connection> connection) {
+            connection_ = std::move(connection);
+            connection_->write(R"({"type":"hello"})", [this](auto) {
+                connection_->close();
+                hung_up_.store(true);
+            });
+        });
+        io_.start();
+    }
+    ~HangingUpServer() { io_.stop(); }
+
+    void wait() const {
+        while (!hung_up_.load()) std::this_thread::yield();
+    }
+
+private:
+    net::IoThread io_;
+    std::unique_ptr<net::Listener> listener_ = net::listen_locally(io_, "vanox");
+    std::shared_ptr<net::Connection> connection_;
+    std::atomic<bool> hung_up_ = false;
+};
+
+void wait_for_trace(const TraceCapture& trace, std::string_view line) {
+    run_until([&] { return trace.text().find(line) != std::string::npos; });
+}
+
+TEST(ComputerClient, LogsAFailedConnectOrWriteAndLeaves) {
+    const TraceCapture trace;
+    {
+        net::ComputerClient nowhere(net::ComputerClient::local_game(),
+                                    [](auto&) { return Action{.type = "none"}; });
+        nowhere.connect();
+        wait_for_trace(trace, "Connect failed: ");
+    }
+    const HangingUpServer server;
+    net::ComputerClient client(net::ComputerClient::local_game(), [&](auto&) {
+        server.wait();
+        return Action{.type = "join", .name = "SUO1"};
+    });
+    client.connect();
+    wait_for_trace(trace, "Write failed: ");
 }
 
 TEST(TableClient, ReportsAFailedConnect) {
@@ -178,6 +226,16 @@ TEST(TableClient, RefusesAHostOfAnotherAuthorityUntilThatIsTrusted) {
     base::setSearchPaths(base::defaultSearchPaths());
     told.connect(net::kThisDevice);
     play_until(told, of_type("hello"));
+}
+
+TEST(ComputerClient, LogsAHandshakeWithAnUntrustedHostAndLeaves) {
+    const auto server = TCPActiveGameServer::create(0, {}, foreign_keys());
+    server->start();
+    const TraceCapture trace;
+    TCPSiskin client("SI1", "default", server->port());
+    client.connect();
+    wait_for_trace(trace, "Handshake failed: ");
+    EXPECT_THAT(server->player_names(), testing::IsEmpty());
 }
 
 }  // namespace
