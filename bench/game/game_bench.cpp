@@ -25,5 +25,6 @@ void games(benchmark::State& state, const char* kind) {
 
 BENCHMARK_CAPTURE(games, tsumogiri, "tsumogiri")->Iterations(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(games, random, "random")->Iterations(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(games, siskin, "siskin")->Iterations(500)->Unit(benchmark::kMillisecond);
 
 }  // namespace
