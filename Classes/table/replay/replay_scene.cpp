@@ -34,8 +34,8 @@ ReplayScene::ReplayScene(std::filesystem::path path, Protocol protocol, TableMen
       menus_(menus),
       hasBannerAd_(database().settings(isNetwork(protocol)).admob_type == 1),
       tableLayer_(add<TableView>(hasBannerAd_, database().soundVolume())),
-      viewPointButton_(addButton("VIEW", -0.66f)),
-      toggleButton_(addButton("AUTO", 0.2f)),
+      viewPointButton_(addButton("VIEW", -1.04f)),
+      toggleButton_(addButton("AUTO", -0.33f)),
       hint_(look::addNotice(*this, 0.13f, "Click the table for each step, or press AUTO")) {
     addTapRecognizer(*this, 1, [this](engine::Point point) { step(point); });
     if (hasBannerAd_) banner_.firebaseAdMobInit(database().nonpersonalized());
@@ -73,7 +73,7 @@ std::shared_ptr<ToggleSprite> ReplayScene::addButton(std::string_view key, float
     const table::TableLayout& layout = tableLayer_->layout();
     auto button = tableLayer_->add<ToggleSprite>(key, layout.scale());
     button->setAnchor({0.5f, 1});
-    // Just clear of three rows of discards; a fourth lies on top.
+    // Below the right seat's discards, which may run to a fourth row, and above the own hand.
     button->setPosition(layout.besideCentre(3.83f, up));
     button->setLocalZ(-1);
     return button;

@@ -125,6 +125,14 @@ TEST(Replay, TheBannerAdShowsDuringHandsAndIsGoneOnEveryWayOut) {
     EXPECT_TRUE(viewer.tookParseErrorExit());
     EXPECT_FALSE(ads.bannerShowing);
 
+    lines.resize(kLinesBeforeTheWins);
+    viewer.open(writeLog(lines));
+    viewer.play(kLinesBeforeTheWins + 1);
+    EXPECT_TRUE(ads.bannerShowing);
+    viewer.screen.tap("OK");
+    EXPECT_THAT(viewer.menus.opened, ElementsAre("local"));
+    EXPECT_FALSE(ads.bannerShowing);
+
     viewer.open(writeLog(doubleRon()), Protocol::TCP);
     viewer.play(kLinesBeforeTheWins + 3);
     viewer.screen.tap("OK");
