@@ -119,6 +119,19 @@ TEST_F(Panels, AHostThatHasGoneIsReportedAndAnotherCanBeJoined) {
     EXPECT_THAT(lobby.requests, ElementsAre("join 10.77.0.1"));
 }
 
+TEST_F(Panels, BackLeavesWhileTheHostIsLookedUp) {
+    if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
+    const net::ServiceAnnouncement announced("Ben");
+    show<JoinToGameLayer>(0);
+    ASSERT_TRUE(comesToShow("Ben._vantorel._tcp."));
+    driver.tap("Ben._vantorel._tcp.");
+    ASSERT_TRUE(driver.shows("Connecting..."));
+    tapBackButton();
+    EXPECT_TRUE(driver.running<GameRoleScene>());
+    driver.advance(2);
+    EXPECT_THAT(lobby.requests, IsEmpty());
+}
+
 TEST_F(Panels, TheGameIsAnnouncedUntilItStarts) {
     if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
     const net::ServiceBrowser browser;

@@ -7,6 +7,7 @@
 
 #include "base/catalogue.h"
 #include "base/files.h"
+#include "menus/choose_type_game_scene.h"
 #include "menus/create_game_layer.h"
 #include "menus/error_modal_layer.h"
 #include "menus/game_menu_scene.h"
@@ -15,8 +16,10 @@
 #include "menus/menu_fixture.h"
 #include "menus/real_games.h"
 #include "menus/server_settings_layer.h"
+#include "menus/start_game_scene.h"
 #include "menus/statistic_scene.h"
 #include "support/environment.h"
+#include "support/two_hosts.h"
 
 namespace {
 
@@ -39,14 +42,14 @@ bool overlap(const Rect& a, const Rect& b) {
 
 bool isEnglish(const std::string& text) {
     static const std::regex word("[A-Za-z]{3}");
-    static const std::regex neverTranslated("SUO.*|.*mDNS.*|Rating|Number of Games");
+    static const std::regex neverTranslated(
+        "Vantorel|SUO.*|.*mDNS.*|.*\\._vantorel\\._tcp\\.|Rating|Number of Games");
     return std::regex_search(text, word) && !std::regex_match(text, neverTranslated);
 }
 
 class Screens : public support::MenuTest, public testing::WithParamInterface<std::string> {
 protected:
     Screens() {
-        setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
         if (GetParam() == "ja") base::Catalogue::getInstance().parse(base::readFile("ja.mo"));
     }
 
@@ -101,8 +104,22 @@ private:
 };
 
 TEST_P(Screens, OfTheMenusAndTheSettings) {
+    driver.show(StartGameScene::createScene());
+    look("title");
+    driver.show(ChooseTypeGameScene::createScene(true, false));
+    look("mode menu");
+
     driver.show(SinglePlayerGameScene::createScene());
     look("local menu");
+    driver.tap(tr("Privacy Policy"));
+    look("privacy policy");
+    driver.tap(tr("Non-personalized ads"));
+    driver.tap(tr("Settings"));
+    look("local settings");
+    tapRow(tr("AI"));
+    look("local AI");
+    driver.tap("OK");
+    driver.tap("OK");
     driver.tap(tr("Statistics"));
     look("no players");
 
@@ -141,6 +158,7 @@ TEST_P(Screens, OfTheMenusAndTheSettings) {
 }
 
 TEST_P(Screens, OfTheNetworkPanels) {
+    setenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent", 1);
     support::RecordingLobby lobby;
     lobby.seated = {kName, std::string(99, '8')};
     const std::string unavailable = tr(net::describe(net::DiscoveryStatus::Unavailable));
@@ -154,6 +172,16 @@ TEST_P(Screens, OfTheNetworkPanels) {
     look("joining");
     driver.show(support::sceneWith(std::make_shared<ServerSettingsLayer>(std::vector{2, 1, 300})));
     look("host's settings");
+}
+
+TEST_P(Screens, OfTheGamesFoundOnTheNetwork) {
+    unsetenv("DBUS_SYSTEM_BUS_ADDRESS");
+    if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
+    support::RecordingLobby lobby;
+    const net::ServiceAnnouncement announced(kName);
+    driver.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby, 1)));
+    ASSERT_TRUE(driver.stepUntil([&] { return driver.shows(tr("Choose a game to join")); }));
+    look("games found");
 }
 
 TEST_P(Screens, OfTheStatistics) {
