@@ -6,8 +6,8 @@ IslandSprite::IslandSprite(std::string_view frameName, float scale, std::string_
                            std::string_view riichiStick)
     : ScaledSprite(frameName, scale) {
     constexpr float kLine = 0.51f;
-    bakaze_label_ = addLabel(48, {0.07f, kLine}, kMiddle);
-    kyoku_label_ = addLabel(48, {0.135f, kLine}, kMiddle);
+    bakaze_label_ = addLabel(48, {0.065f, kLine}, kMiddle);
+    kyoku_label_ = addLabel(48, {0.14f, kLine}, kMiddle);
     // The tile and the softer colour keep the count from being read as part of the hand's number.
     addIcon("k0_$%.png", {0.2f, kLine}, kMiddle)->setScale(0.4f);
     pais_label_ = addLabel(32, {0.258f, kLine}, kMiddle);

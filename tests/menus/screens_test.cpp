@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
-#include <regex>
 
 #include "base/catalogue.h"
 #include "base/files.h"
@@ -19,6 +18,7 @@
 #include "menus/start_game_scene.h"
 #include "menus/statistic_scene.h"
 #include "support/environment.h"
+#include "support/text_layout.h"
 #include "support/two_hosts.h"
 
 namespace {
@@ -26,26 +26,11 @@ namespace {
 using base::tr;
 using engine::Label;
 using engine::Rect;
+using support::inkOf;
+using support::isEnglish;
+using support::overlap;
 
 const std::string kName = "長曾我部元親之助様";
-
-// A label's box includes the blank above and below its letters.
-Rect inkOf(const Label& label) {
-    const Rect box = label.screenBox();
-    return {box.origin + box.size.at(0, 0.2f), {box.size.width, box.size.height * 0.6f}};
-}
-
-bool overlap(const Rect& a, const Rect& b) {
-    return a.left() < b.right() && b.left() < a.right() && a.bottom() < b.top() &&
-           b.bottom() < a.top();
-}
-
-bool isEnglish(const std::string& text) {
-    static const std::regex word("[A-Za-z]{3}");
-    static const std::regex neverTranslated(
-        "Vantorel|SUO.*|.*mDNS.*|.*\\._vantorel\\._tcp\\.|Rating|Number of Games");
-    return std::regex_search(text, word) && !std::regex_match(text, neverTranslated);
-}
 
 class Screens : public support::MenuTest, public testing::WithParamInterface<std::string> {
 protected:
