@@ -132,4 +132,22 @@ TEST_F(StartUp, AConsentAnswerFromAnotherThreadIsStoredAndHeardOnTheEngineThread
     EXPECT_THAT(*answers, ElementsAre(1));
 }
 
+// Each operation has a connection of its own, so answers on other threads spoil no other work.
+TEST_F(StartUp, ConsentAnswersOnOtherThreadsLeaveTheEngineThreadsWorkAlone) {
+    database.setUp();
+    const auto answer = [](bool first) {
+        for (int i = 0; i < 100; ++i) returnFromJava((i % 2 == 0) == first);
+    };
+    std::jthread one(answer, true);
+    std::jthread other(answer, false);
+    for (int volume = 0; volume < 100; ++volume) {
+        ASSERT_TRUE(database.updateUSettingsData(volume));
+        ASSERT_EQ(database.soundVolume(), volume);
+    }
+    one.join();
+    other.join();
+    returnFromJava(true);
+    EXPECT_EQ(database.nonpersonalized(), 1);
+}
+
 }  // namespace

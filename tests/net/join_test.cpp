@@ -1,6 +1,11 @@
 // Listening, the greeting, and who gets a seat.
 #include "net/join.h"
 
+#include <openssl/ssl.h>
+
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/ssl/stream.hpp>
+
 #include "base/files.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
@@ -167,6 +172,21 @@ TEST(Server, PrivateKeyIsForItsOwnerOnly) {
     using std::filesystem::perms;
     EXPECT_EQ(std::filesystem::status(base::fullPath("server.key")).permissions(),
               perms::owner_read | perms::owner_write);
+}
+
+// An older client's handshake shows what the server's TLS library was told to leave out.
+TEST(Server, KeepsTheProtectionsOfItsTlsLibraryOn) {
+    namespace asio = boost::asio;
+    const auto server = TCPActiveGameServer::create(0, {});
+    server->start();
+    asio::io_context context;
+    asio::ip::tcp::socket socket(context);
+    socket.connect({asio::ip::address_v4::loopback(), server->port()});
+    asio::ssl::context older(asio::ssl::context::tlsv12_client);
+    asio::ssl::stream<asio::ip::tcp::socket&> stream(socket, older);
+    stream.handshake(asio::ssl::stream_base::client);
+    // Without it, a man in the middle can splice two connections' secrets together.
+    EXPECT_EQ(SSL_get_extms_support(stream.native_handle()), 1);
 }
 
 }  // namespace
