@@ -3,8 +3,12 @@
 
 set(VANTOREL_PACKAGE_DIR ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Resources)
 
-file(GLOB_RECURSE files RELATIVE ${PROJECT_SOURCE_DIR}/Resources CONFIGURE_DEPENDS Resources/*)
-list(FILTER files EXCLUDE REGEX "^keys/")
+# The keys folder is left out of the glob: the keys that the first build makes there would
+# otherwise make the second one configure again.
+set(committed_folders MODELS fonts graphics shaders sounds translations)
+list(TRANSFORM committed_folders REPLACE "(.+)" "Resources/\\1/*" OUTPUT_VARIABLE patterns)
+file(GLOB_RECURSE files RELATIVE ${PROJECT_SOURCE_DIR}/Resources CONFIGURE_DEPENDS
+     ${patterns})
 set(copies)
 foreach(file IN LISTS files)
     add_custom_command(
