@@ -30,7 +30,8 @@ class Board:
     """Rows that stand for seats go round the table from the own seat."""
 
     def __init__(self, planes):
-        counts = planes.reshape(139, KINDS * 4) @ np.repeat(np.eye(KINDS), 4, axis=0)
+        # A plane has four cells for each kind; a sum of four is far cheaper than a product of 136.
+        counts = planes.reshape(139 * KINDS, 4).sum().reshape(139, KINDS)
         flags = counts.columns(0) * 0.25  # Of the planes that are marked as a whole.
 
         self.rivers = counts[0:4]

@@ -172,6 +172,13 @@ def _rest_of_hand(sums, sets_to_make):
     return concatenate([joined.T, np.zeros((1, 4 * WIDTH))])[places].T
 
 
+def _picked(rows, choice):
+    """`rows @ choice`, where each column of `choice` picks one row: picking the columns of `rows`
+    costs the interpreter a fraction of the product, and gives the very same numbers."""
+    assert np.all(choice.sum(0) == 1) and np.all((choice == 0) | (choice == 1))
+    return rows.T[list(choice.argmax(0))].T
+
+
 def _marginals(weights, required_runs, sets_to_make):
     """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight."""
     padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
@@ -186,13 +193,13 @@ def _marginals(weights, required_runs, sets_to_make):
                             for group in range(4) for outlook in OUTLOOKS.values()])
         without_run = [step.after.lack_two == 0 for step in steps]
         factors = (factors - required_runs[rank::9].reshape(-1, 1) * without_run).relu()
-        below = (sums @ into) * factors
+        below = _picked(sums, into) * factors
         sums = (own * below) @ out_of
         passed.append((steps, into, out_of, own * factors, below))
 
     rest, by_rank = _rest_of_hand(sums, sets_to_make), []
     for steps, into, out_of, own, below in reversed(passed):
-        above = rest @ out_of.T
+        above = _picked(rest, out_of.T)
         rest = (above * own) @ into.T
         classes = [np.outer(step.uses(), np.eye(5)[step.copies]).ravel() for step in steps]
         by_rank.insert(0, ((above * below) @ np.array(classes)).reshape(4, -1))
