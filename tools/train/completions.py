@@ -172,37 +172,52 @@ def _rest_of_hand(sums, sets_to_make):
     return concatenate([joined.T, np.zeros((1, 4 * WIDTH))])[places].T
 
 
-def _picked(rows, choice):
-    """`rows @ choice`, where each column of `choice` picks one row: picking the columns of `rows`
-    costs the interpreter a fraction of the product, and gives the very same numbers."""
-    assert np.all(choice.sum(0) == 1) and np.all((choice == 0) | (choice == 1))
-    return rows.T[list(choice.argmax(0))].T
+def _grouped(rows, choice):
+    """`choice.T @ rows`, where each row of `choice` adds its row of `rows` into one group. The rows
+    are picked and added up by blocks, in their order: the very same numbers as the product, without
+    its multiplications by nought nor its matrix, which an inference would have to read through."""
+    assert np.all(choice.sum(1) == 1) and np.all((choice == 0) | (choice == 1))
+    group_of, (count, groups) = choice.argmax(1), choice.shape
+    members = [list(np.flatnonzero(group_of == group)) for group in range(groups)]
+    size = max(map(len, members))
+    # Block `n` holds the `n`th row of each group, or the nought after the last row.
+    padded = [group + [count] * (size - len(group)) for group in members]
+    slots = [row for block in zip(*padded) for row in block]
+    blocks = concatenate([rows, np.zeros((1, rows.shape[1]))])[slots].reshape(size, -1)
+    total = blocks[0]
+    for block in range(1, size):
+        total = total + blocks[block]
+    return total.reshape(groups, rows.shape[1])
 
 
 def _marginals(weights, required_runs, sets_to_make):
-    """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight."""
+    """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight.
+
+    The sums have a row for each state or step, and a column for each group and outlook: picking
+    rows, unlike columns, needs no transposition.
+    """
     padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
     weights = concatenate([weights, padding])
     only_pattern = [name == "pattern" for name in OUTLOOKS]
     required_runs = concatenate([required_runs.T, np.zeros((2, 1))]) * only_pattern
     scale = [[TINY_SCALE if outlook.rate == TINY_RATE else 1] for outlook in OUTLOOKS.values()]
-    sums, passed = np.tile(scale, (4, 1)), []
+    sums, passed = np.tile(scale, (4, 1)).T, []
     for rank, (steps, into, out_of) in enumerate(_ranks()):
-        own = weights[rank::9].reshape(4 * WIDTH, 5).columns([step.copies for step in steps])
+        own = weights[rank::9].reshape(4 * WIDTH, 5).T[[step.copies for step in steps]]
         factors = np.array([[_step_factor(outlook, step, group, rank) for step in steps]
-                            for group in range(4) for outlook in OUTLOOKS.values()])
-        without_run = [step.after.lack_two == 0 for step in steps]
-        factors = (factors - required_runs[rank::9].reshape(-1, 1) * without_run).relu()
-        below = _picked(sums, into) * factors
-        sums = (own * below) @ out_of
+                            for group in range(4) for outlook in OUTLOOKS.values()]).T
+        without_run = np.array([[step.after.lack_two == 0] for step in steps], float)
+        factors = (factors - required_runs[rank::9].reshape(1, -1) * without_run).relu()
+        below = sums[list(into.argmax(0))] * factors
+        sums = _grouped(own * below, out_of)
         passed.append((steps, into, out_of, own * factors, below))
 
-    rest, by_rank = _rest_of_hand(sums, sets_to_make), []
+    rest, by_rank = _rest_of_hand(sums.T, sets_to_make).T, []
     for steps, into, out_of, own, below in reversed(passed):
-        above = _picked(rest, out_of.T)
-        rest = (above * own) @ into.T
+        above = rest[list(out_of.argmax(1))]
+        rest = _grouped(above * own, into.T)
         classes = [np.outer(step.uses(), np.eye(5)[step.copies]).ravel() for step in steps]
-        by_rank.insert(0, ((above * below) @ np.array(classes)).reshape(4, -1))
+        by_rank.insert(0, ((above * below).T @ np.array(classes)).reshape(4, -1))
     by_kind = concatenate(by_rank)[RANK * 4 + np.arange(KINDS) // 9]
     return by_kind.reshape(KINDS, WIDTH, len(USES), 5)
 
