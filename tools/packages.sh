@@ -13,6 +13,9 @@ test_packages=(
     libflatbuffers-dev libsdl2-ttf-dev xvfb xauth xdotool dbus iproute2
 )
 
+# What tools/train needs besides; without OpenBLAS, torch multiplies matrices twenty times as slowly.
+training_packages=(python3-torch python3-numpy python3-flatbuffers libopenblas0-openmp)
+
 # install_missing <package>...: installs those that are not there yet, saying which first.
 install_missing() {
     local package missing=() as_root=()

@@ -1,7 +1,7 @@
 """Writes the game models again from the learnt weights that a written one holds.
 
 For a change to the graph that leaves what it computes as it was, without the training run's
-checkpoints: `/usr/bin/python3 tools/train/reexport.py Resources/MODELS` (see docs/training.md).
+checkpoints. `tools/train/reexport` installs what it needs and runs it (see docs/training.md).
 """
 
 import argparse
