@@ -26,8 +26,6 @@ namespace {
 using base::tr;
 using engine::Label;
 using engine::Rect;
-using support::inkOf;
-using support::isEnglish;
 using support::overlap;
 
 const std::string kName = "長曾我部元親之助様";
@@ -62,11 +60,7 @@ private:
         std::vector<std::shared_ptr<Label>> seen;
         for (const auto& label : driver.findAll<Label>()) {
             if (label->text().empty() || !label->isWithin(topScreen())) continue;
-            checkAlone(*label);
-            for (const auto& other : seen) {
-                EXPECT_FALSE(overlap(inkOf(*label), inkOf(*other)))
-                    << label->text() << " and " << other->text();
-            }
+            support::expectReadable(*label, roomOf(*label), seen, GetParam() == "ja");
             // The rows of a list that is clipped may lie anywhere.
             if (!label->parent()->parent() || !label->parent()->parent()->clipsChildren() ||
                 overlap(label->screenBox(), label->parent()->parent()->screenBox())) {
@@ -78,13 +72,11 @@ private:
         }
     }
 
-    void checkAlone(const Label& label) const {
+    // A text lies within its row, button or screen; a chart's, within the chart's holder.
+    static Rect roomOf(const Label& label) {
         const engine::Node* holder = label.parent();
         if (dynamic_cast<const LineChart*>(holder)) holder = holder->parent();
-        const Rect ink = inkOf(label), room = holder->screenBox();
-        EXPECT_TRUE(room.contains(ink.origin) && room.contains({ink.right(), ink.top()}))
-            << label.text();
-        EXPECT_FALSE(GetParam() == "ja" && isEnglish(label.text())) << label.text();
+        return holder->screenBox();
     }
 };
 

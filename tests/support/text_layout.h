@@ -2,9 +2,13 @@
 // others, and that in Japanese nothing is left in English.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cmath>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "engine/label.h"
 
@@ -37,6 +41,19 @@ inline bool isEnglish(const std::string& text) {
     static const std::regex neverTranslated(
         "Vantorel|SUO.*|.*mDNS.*|.*\\._vantorel\\._tcp\\.|Rating|Number of Games");
     return std::regex_search(text, word) && !std::regex_match(text, neverTranslated);
+}
+
+// The letters lie within `room`, clear of every text in `others`, and in Japanese are translated.
+inline void expectReadable(const engine::Label& label, const engine::Rect& room,
+                           const std::vector<std::shared_ptr<engine::Label>>& others,
+                           bool japanese) {
+    const engine::Rect ink = inkOf(label);
+    EXPECT_TRUE(room.contains(ink.origin) && room.contains({ink.right(), ink.top()}))
+        << label.text() << " is cut off";
+    for (const auto& other : others) {
+        EXPECT_FALSE(overlap(ink, inkOf(*other))) << label.text() << " and " << other->text();
+    }
+    EXPECT_FALSE(japanese && isEnglish(label.text())) << label.text();
 }
 
 }  // namespace support

@@ -18,9 +18,6 @@ namespace {
 using namespace events;
 using engine::Label;
 using engine::Rect;
-using support::inkOf;
-using support::isEnglish;
-using support::overlap;
 using support::ScriptedTable;
 
 const std::string kName = "長曾我部元親之助様";
@@ -77,14 +74,7 @@ protected:
             if (label->text().empty() || !label->isWithin(*top)) {
                 continue;
             }
-            const Rect ink = inkOf(*label);
-            EXPECT_TRUE(whole.contains(ink.origin) && whole.contains({ink.right(), ink.top()}))
-                << label->text() << " is cut off";
-            for (const auto& other : seen) {
-                EXPECT_FALSE(overlap(ink, inkOf(*other)))
-                    << label->text() << " and " << other->text();
-            }
-            EXPECT_FALSE(GetParam().language == "ja" && isEnglish(label->text())) << label->text();
+            support::expectReadable(*label, whole, seen, GetParam().language == "ja");
             seen.push_back(label);
         }
         if (const auto folder = support::screenshotFolder()) {
