@@ -31,7 +31,7 @@ class Board:
 
     def __init__(self, planes):
         # A plane has four cells for each kind; a sum of four is far cheaper than a product of 136.
-        counts = planes.reshape(139 * KINDS, 4).sum().reshape(139, KINDS)
+        counts = planes.sum().reshape(139, KINDS)
         flags = counts.columns(0) * 0.25  # Of the planes that are marked as a whole.
 
         self.rivers = counts[0:4]

@@ -173,50 +173,57 @@ def _rest_of_hand(sums, sets_to_make):
 
 
 def _grouped(rows, choice):
-    """`choice.T @ rows`, where each row of `choice` adds its row of `rows` into one group. The rows
-    are picked and added up by blocks, in their order: the very same numbers as the product, without
-    its multiplications by nought nor its matrix, which an inference would have to read through."""
+    """`choice.T @ rows`, where each row of `choice` adds its row of `rows` into one group, and
+    `rows` ends in a row of noughts. The rows are picked and added up by blocks, in their order: the
+    very same numbers as the product, without its multiplications by nought nor its matrix, which
+    an inference would have to read through."""
     assert np.all(choice.sum(1) == 1) and np.all((choice == 0) | (choice == 1))
     group_of, (count, groups) = choice.argmax(1), choice.shape
+    assert rows.shape[0] == count + 1
     members = [list(np.flatnonzero(group_of == group)) for group in range(groups)]
     size = max(map(len, members))
-    # Block `n` holds the `n`th row of each group, or the nought after the last row.
+    # Block `n` holds the `n`th row of each group, or the row of noughts after the last.
     padded = [group + [count] * (size - len(group)) for group in members]
-    slots = [row for block in zip(*padded) for row in block]
-    blocks = concatenate([rows, np.zeros((1, rows.shape[1]))])[slots].reshape(size, -1)
-    total = blocks[0]
+    total = rows[[group[0] for group in padded]]
     for block in range(1, size):
-        total = total + blocks[block]
-    return total.reshape(groups, rows.shape[1])
+        total = total + rows[[group[block] for group in padded]]
+    return total
 
 
 def _marginals(weights, required_runs, sets_to_make):
     """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight.
 
     The sums have a row for each state or step, and a column for each group and outlook: picking
-    rows, unlike columns, needs no transposition.
+    rows, unlike columns, needs no transposition. The steps end in one that leads nowhere, whose
+    factors are nought: its rows of noughts stand for the missing members of a group.
     """
     padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
-    weights = concatenate([weights, padding])
+    # By rank and copies, then group and outlook.
+    weights = concatenate([weights, padding]).reshape(4, 9, WIDTH, 5).transpose(1, 3, 0, 2)
+    weights = weights.reshape(9 * 5, 4 * WIDTH)
     only_pattern = [name == "pattern" for name in OUTLOOKS]
     required_runs = concatenate([required_runs.T, np.zeros((2, 1))]) * only_pattern
     scale = [[TINY_SCALE if outlook.rate == TINY_RATE else 1] for outlook in OUTLOOKS.values()]
     sums, passed = np.tile(scale, (4, 1)).T, []
     for rank, (steps, into, out_of) in enumerate(_ranks()):
-        own = weights[rank::9].reshape(4 * WIDTH, 5).T[[step.copies for step in steps]]
-        factors = np.array([[_step_factor(outlook, step, group, rank) for step in steps]
+        own = weights[[rank * 5 + step.copies for step in steps] + [rank * 5]]
+        factors = np.array([[_step_factor(outlook, step, group, rank) for step in steps] + [0]
                             for group in range(4) for outlook in OUTLOOKS.values()]).T
-        without_run = np.array([[step.after.lack_two == 0] for step in steps], float)
-        factors = (factors - required_runs[rank::9].reshape(1, -1) * without_run).relu()
-        below = sums[list(into.argmax(0))] * factors
+        without_run = np.array([[step.after.lack_two == 0] for step in steps] + [[0]], float)
+        # Where the pattern needs a run at this rank, a step that begins none is worth nought to it.
+        # The pattern's factors are noughts and ones, so the product and the difference are exact.
+        assert np.all(np.isin(factors[:, np.tile(only_pattern, 4)], (0, 1)))
+        factors = factors - (factors * without_run) * required_runs[rank::9].reshape(1, -1)
+        below = sums[list(into.argmax(0)) + [0]] * factors
         sums = _grouped(own * below, out_of)
         passed.append((steps, into, out_of, own * factors, below))
 
     rest, by_rank = _rest_of_hand(sums.T, sets_to_make).T, []
     for steps, into, out_of, own, below in reversed(passed):
-        above = rest[list(out_of.argmax(1))]
+        above = rest[list(out_of.argmax(1)) + [0]]
         rest = _grouped(above * own, into.T)
         classes = [np.outer(step.uses(), np.eye(5)[step.copies]).ravel() for step in steps]
+        classes.append(np.zeros_like(classes[0]))
         by_rank.insert(0, ((above * below).T @ np.array(classes)).reshape(4, -1))
     by_kind = concatenate(by_rank)[RANK * 4 + np.arange(KINDS) // 9]
     return by_kind.reshape(KINDS, WIDTH, len(USES), 5)
