@@ -128,8 +128,9 @@ def _value_weight(outlook, copies, dora, yakuhai):
 
 def _look_up(function, arguments):
     """`function` of whole-number columns, each given with its limit, through a table."""
-    index = 0
-    for column, limit in arguments:
+    (first, limit), *rest = arguments
+    index = first.minimum(limit)
+    for column, limit in rest:
         index = column.minimum(limit) + index * (limit + 1)
     rows = itertools.product(*(range(limit + 1) for _, limit in arguments))
     table = index.graph.constant([function(*row) for row in rows])
@@ -145,13 +146,13 @@ def _weights(board, allowed):
         [(board.dora, 2), (board.yakuhai, 1)])
     value = value * allowed.T.reshape(KINDS, WIDTH, 1).maximum([1, 0, 0, 0, 0])
 
-    def draws(held):
-        return _look_up(
-            lambda count, *rest: [[_draw_weight(outlook, count, copies, *rest) for copies in COPIES]
-                                  for outlook in OUTLOOKS.values()],
-            [(held, 4), (board.unseen, 4), (board.red, 1), (tile_class, 2)])
-
-    return [draws(held) * value for held in ((board.hand - 1).relu(), board.hand, board.hand + 1)]
+    held = concatenate([(board.hand - 1).relu(), board.hand, board.hand + 1])
+    draws = _look_up(
+        lambda count, *rest: [[_draw_weight(outlook, count, copies, *rest) for copies in COPIES]
+                              for outlook in OUTLOOKS.values()],
+        [(held, 4), (board.unseen, 4), (board.red, 1), (tile_class, 2)])
+    weights = draws.reshape(3, KINDS, WIDTH, 5) * value
+    return [weights[number].reshape(KINDS, WIDTH, 5) for number in range(3)]
 
 
 def _product(left, right):
