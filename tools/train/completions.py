@@ -85,23 +85,26 @@ class Step(NamedTuple):
 CLOSED = [State(sets, pairs, 0, 0) for sets in range(5) for pairs in range(2)]
 
 
-def _steps_from(state, rank):
-    for runs, triplet, pair in itertools.product(range(3 if rank < 7 else 1), range(2), range(2)):
+def _steps_from(state, rank, honours):
+    runs_here = 1 if honours or rank >= 7 else 3
+    for runs, triplet, pair in itertools.product(range(runs_here), range(2), range(2)):
         after = State(state.sets + runs + triplet, state.pairs + pair, runs, state.lack_two)
         copies = state.lack_two + state.lack_one + runs + 3 * triplet + 2 * pair
         if after.sets <= 4 and after.pairs <= 1 and copies <= 4:
             yield Step(state, after, copies, triplet)
 
 
-def _ranks():
-    """For each rank: its steps, and the matrices that lead into them and out of them."""
+def _ranks(honours):
+    """For each rank of a suit, or of the honours: its steps, and the matrices that lead into them
+    and out of them. The honours make no runs, so they go from closed state to closed state."""
     states = [CLOSED[0]]
-    for rank in range(9):
-        steps = [step for state in states for step in _steps_from(state, rank)]
+    for rank in range(7 if honours else 9):
+        steps = [step for state in states for step in _steps_from(state, rank, honours)]
         following = sorted({step.after for step in steps})
         yield (steps, np.array([[step.before == state for step in steps] for state in states]),
                np.array([[step.after == state for state in following] for step in steps]))
         states = following
+    assert states == CLOSED  # As _rest_of_hand takes them.
 
 
 def _step_factor(outlook, step, group, rank):
@@ -191,42 +194,66 @@ def _grouped(rows, choice):
     return total
 
 
-def _marginals(weights, required_runs, sets_to_make):
-    """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight.
+def _up(weights, honours, required_runs=None):
+    """The pass up the ranks: the sums at its end, and what the pass down needs of each rank.
 
     The sums have a row for each state or step, and a column for each group and outlook: picking
     rows, unlike columns, needs no transposition. The steps end in one that leads nowhere, whose
     factors are nought: its rows of noughts stand for the missing members of a group.
     """
-    padding = np.tile([1, 0, 0, 0, 0], (2, WIDTH, 1))  # The honours are a suit of seven ranks.
-    # By rank and copies, then group and outlook.
-    weights = concatenate([weights, padding]).reshape(4, 9, WIDTH, 5).transpose(1, 3, 0, 2)
-    weights = weights.reshape(9 * 5, 4 * WIDTH)
-    only_pattern = [name == "pattern" for name in OUTLOOKS]
-    required_runs = concatenate([required_runs.T, np.zeros((2, 1))]) * only_pattern
-    scale = [[TINY_SCALE if outlook.rate == TINY_RATE else 1] for outlook in OUTLOOKS.values()]
-    sums, passed = np.tile(scale, (4, 1)).T, []
-    for rank, (steps, into, out_of) in enumerate(_ranks()):
+    groups = [3] if honours else [0, 1, 2]
+    only_pattern = np.tile([name == "pattern" for name in OUTLOOKS], len(groups))
+    scale = [TINY_SCALE if outlook.rate == TINY_RATE else 1 for outlook in OUTLOOKS.values()]
+    sums, passed = np.tile(scale, (1, len(groups))), []
+    for rank, (steps, into, out_of) in enumerate(_ranks(honours)):
         own = weights[[rank * 5 + step.copies for step in steps] + [rank * 5]]
         factors = np.array([[_step_factor(outlook, step, group, rank) for step in steps] + [0]
-                            for group in range(4) for outlook in OUTLOOKS.values()]).T
+                            for group in groups for outlook in OUTLOOKS.values()]).T
         without_run = np.array([[step.after.lack_two == 0] for step in steps] + [[0]], float)
         # Where the pattern needs a run at this rank, a step that begins none is worth nought to it.
         # The pattern's factors are noughts and ones, so the product and the difference are exact.
-        assert np.all(np.isin(factors[:, np.tile(only_pattern, 4)], (0, 1)))
-        factors = factors - (factors * without_run) * required_runs[rank::9].reshape(1, -1)
+        assert np.all(np.isin(factors[:, only_pattern], (0, 1)))
+        if required_runs is not None:
+            factors = factors - (factors * without_run) * required_runs[rank::9].reshape(1, -1)
         below = sums[list(into.argmax(0)) + [0]] * factors
         sums = _grouped(own * below, out_of)
         passed.append((steps, into, out_of, own * factors, below))
+    return sums, passed
 
-    rest, by_rank = _rest_of_hand(sums.T, sets_to_make).T, []
+
+def _down(rest, passed, groups):
+    """The pass down the ranks: by rank, then group, outlook, use and copies."""
+    by_rank = []
     for steps, into, out_of, own, below in reversed(passed):
         above = rest[list(out_of.argmax(1)) + [0]]
         rest = _grouped(above * own, into.T)
         classes = [np.outer(step.uses(), np.eye(5)[step.copies]).ravel() for step in steps]
         classes.append(np.zeros_like(classes[0]))
-        by_rank.insert(0, ((above * below).T @ np.array(classes)).reshape(4, -1))
-    by_kind = concatenate(by_rank)[RANK * 4 + np.arange(KINDS) // 9]
+        by_rank.insert(0, ((above * below).T @ np.array(classes)).reshape(groups, -1))
+    return by_rank
+
+
+def _marginals(weights, required_runs, sets_to_make):
+    """By kind, outlook, use and copies: the sum over winning hands, less that kind's own weight.
+
+    The three suits go up and down their ranks together, and the honours apart: they make no runs,
+    so among the suits' steps their columns would mostly carry noughts. The sums are the same to
+    the last bit, as adding a nought changes nothing.
+    """
+    suits = 3 * 9
+    # By rank and copies, then group and outlook.
+    suit_weights = weights[0:suits].reshape(3, 9, WIDTH, 5).transpose(1, 3, 0, 2)
+    honour_weights = weights[suits:KINDS].transpose(0, 2, 1)
+    required_runs = required_runs.T[0:suits] * [name == "pattern" for name in OUTLOOKS]
+    suit_sums, suit_passed = _up(suit_weights.reshape(9 * 5, 3 * WIDTH), False, required_runs)
+    honour_sums, honour_passed = _up(honour_weights.reshape(7 * 5, WIDTH), True)
+
+    rest = _rest_of_hand(concatenate([suit_sums.T, honour_sums.T]), sets_to_make)
+    by_rank = (_down(rest[0:3 * WIDTH].T, suit_passed, 3) +
+               _down(rest[3 * WIDTH:].T, honour_passed, 1))
+    # The suits' rows go by rank, then suit; the honours' follow them, by rank.
+    rows = np.where(HONOR, np.arange(KINDS), RANK * 3 + np.arange(KINDS) // 9)
+    by_kind = concatenate(by_rank)[rows]
     return by_kind.reshape(KINDS, WIDTH, len(USES), 5)
 
 
