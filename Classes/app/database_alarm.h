@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "engine/node.h"
 
 class DatabaseAlarm {

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <exception>
 
-#include "app/consent/consent.h"
 #include "app/vantorel_app.h"
 #include "base/files.h"
 #include "base/trace.h"
+#include "consent/consent.h"
 #include "services/crash_reports.h"
 
 int vantorel_main(const VantorelOptions* options) {

@@ -1,10 +1,10 @@
 #include "app/vantorel_app.h"
 
 #include "app/database_alarm.h"
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "base/files.h"
 #include "base/trace.h"
+#include "db/sqlite_manager.h"
 #include "engine/atlas.h"
 #include "engine/property_list.h"
 #include "menus/start_game_scene.h"

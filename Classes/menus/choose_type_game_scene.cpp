@@ -1,8 +1,8 @@
 #include "menus/choose_type_game_scene.h"
 
-#include "app/consent/consent.h"
-#include "app/db/sqlite_manager.h"
 #include "base/trace.h"
+#include "consent/consent.h"
+#include "db/sqlite_manager.h"
 #include "menus/navigation.h"
 
 ChooseTypeGameScene::ChooseTypeGameScene(bool first, bool /*consent*/) {

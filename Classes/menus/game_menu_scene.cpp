@@ -1,8 +1,8 @@
 #include "menus/game_menu_scene.h"
 
-#include "app/consent/consent.h"
-#include "app/db/sqlite_manager.h"
 #include "base/trace.h"
+#include "consent/consent.h"
+#include "db/sqlite_manager.h"
 #include "engine/stage.h"
 #include "menus/choose_type_game_scene.h"
 #include "menus/modal_layer.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "core/constants.h"
+#include "db/sqlite_manager.h"
 #include "net/wire.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "menus/select_player.h"
 
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
+#include "db/sqlite_manager.h"
 #include "engine/stage.h"
 #include "menus/navigation.h"
 #include "menus/statistics_game_scene.h"

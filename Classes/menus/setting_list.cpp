@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "table/model/slider_steps.h"
 
 namespace menus {

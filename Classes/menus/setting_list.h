@@ -7,7 +7,7 @@
 #include <variant>
 #include <vector>
 
-#include "app/db/rows.h"
+#include "db/rows.h"
 #include "table/model/game_kind.h"
 
 namespace menus {

@@ -1,6 +1,6 @@
 #include "menus/start_game_scene.h"
 
-#include "app/consent/consent.h"
+#include "consent/consent.h"
 #include "engine/stage.h"
 #include "menus/choose_type_game_scene.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
+#include "db/sqlite_manager.h"
 #include "menus/navigation.h"
 
 namespace {

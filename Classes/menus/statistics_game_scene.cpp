@@ -1,6 +1,6 @@
 #include "menus/statistics_game_scene.h"
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "engine/stage.h"
 #include "menus/parts.h"
 #include "menus/select_player.h"

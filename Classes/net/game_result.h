@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/statistics.h"
+#include "db/statistics.h"
 #include "game/player.h"
 
 namespace mahjong {

@@ -6,8 +6,8 @@
 #include <array>
 #include <ctime>
 
-#include "app/db/sqlite_manager.h"
 #include "core/constants.h"
+#include "db/sqlite_manager.h"
 
 namespace mahjong {
 namespace {

@@ -2,8 +2,8 @@
 #include "table/kyoku_scene.h"
 
 #include "SUO/uds_me_suo.h"
-#include "app/db/sqlite_manager.h"
 #include "base/trace.h"
+#include "db/sqlite_manager.h"
 #include "net/computer_client.h"
 #include "net/game_server.h"
 #include "table/model/slider_steps.h"

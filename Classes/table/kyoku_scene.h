@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/rows.h"
+#include "db/rows.h"
 #include "engine/canvas.h"
 #include "net/nclient.h"
 #include "net/server_settings.h"

@@ -7,7 +7,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "menus/real_games.h"
 #include "menus/select_player.h"
 #include "menus/statistics_game_scene.h"

@@ -5,8 +5,8 @@
 
 #include <csignal>
 
-#include "app/db/sqlite_manager.h"
 #include "app/vantorel_app.h"
+#include "db/sqlite_manager.h"
 #include "game/game_log.h"
 #include "menus/game_menu_scene.h"
 #include "menus/statistics_game_scene.h"

@@ -4,10 +4,10 @@
 #include <fstream>
 #include <thread>
 
-#include "app/consent/consent.h"
-#include "app/db/sqlite_manager.h"
 #include "app/vantorel_app.h"
 #include "base/files.h"
+#include "consent/consent.h"
+#include "db/sqlite_manager.h"
 #include "menus/start_game_scene.h"
 #include "support/screen_driver.h"
 #include "support/trace_capture.h"

@@ -6,10 +6,10 @@
 #include <csignal>
 #include <fstream>
 
-#include "app/db/sql.h"
-#include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
+#include "db/sql.h"
+#include "db/sqlite_manager.h"
 #include "support/trace_capture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "game/game_log.h"
 #include "menus/choose_type_game_scene.h"
 #include "support/device.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "engine/list_view.h"
 #include "support/screen_driver.h"
 #include "table/table_menus.h"

@@ -7,9 +7,9 @@
 #include <thread>
 
 #include "SUO/clients/suo_clients.h"
-#include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
+#include "db/sqlite_manager.h"
 #include "game/game_log.h"
 #include "net/computer_client.h"
 #include "net/game_server.h"

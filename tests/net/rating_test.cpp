@@ -1,6 +1,6 @@
 #include "net/rating.h"
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "net/confidence_interval.h"
 #include "net/served_game.h"
 #include "support/trace_capture.h"

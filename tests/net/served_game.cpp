@@ -3,9 +3,9 @@
 #include <random>
 #include <thread>
 
-#include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
+#include "db/sqlite_manager.h"
 #include "game/game_log.h"
 
 namespace support {

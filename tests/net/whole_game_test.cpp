@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "SUO/clients/suo_clients.h"
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "net/served_game.h"
 #include "siskin/client/tcp_siskin.h"
 

@@ -4,7 +4,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 #include "support/recording_menus.h"
 #include "support/screen_driver.h"
 #include "table/events.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/db/statistics.h"
+#include "db/statistics.h"
 
 namespace menus {
 

@@ -1,9 +1,9 @@
 #include "table/replay/replay_scene.h"
 
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "base/current_error.h"
 #include "base/trace.h"
+#include "db/sqlite_manager.h"
 #include "engine/sprite.h"
 #include "game/game_log.h"
 #include "table/kit/tap_gesture_recognizer.h"

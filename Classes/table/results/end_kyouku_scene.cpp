@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
-#include "app/db/sqlite_manager.h"
 #include "base/catalogue.h"
 #include "base/trace.h"
 #include "core/yaku.h"
+#include "db/sqlite_manager.h"
 #include "engine/stage.h"
 #include "table/kit/ad_request.h"
 #include "table/kit/table_sprites.h"

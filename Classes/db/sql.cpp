@@ -1,11 +1,11 @@
-#include "app/db/sql.h"
+#include "db/sql.h"
 
 #include <sqlite3.h>
 
-#include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
 #include "base/trace.h"
+#include "db/sqlite_manager.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "app/db/sqlite_manager.h"
+#include "db/sqlite_manager.h"
 
 struct sqlite3;
 struct sqlite3_stmt;

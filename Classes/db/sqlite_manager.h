@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/db/rows.h"
-#include "app/db/statistics.h"
+#include "db/rows.h"
+#include "db/statistics.h"
 
 // A JSON column that can't be read. what() is the name of RapidJSON's error code.
 class ParseException : public std::runtime_error {

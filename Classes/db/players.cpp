@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/db/sql.h"
-#include "app/db/sqlite_manager.h"
+#include "db/sql.h"
+#include "db/sqlite_manager.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/db/sqlite_manager.h"
 #include "core/action_json.h"
+#include "db/sqlite_manager.h"
 
 namespace {
 

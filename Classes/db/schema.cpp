@@ -3,9 +3,9 @@
 
 #include <span>
 
-#include "app/db/sql.h"
-#include "app/db/sqlite_manager.h"
 #include "core/constants.h"
+#include "db/sql.h"
+#include "db/sqlite_manager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "app/consent/consent.h"
+#include "consent/consent.h"
 
-#include "app/db/sqlite_manager.h"
 #include "base/engine_thread.h"
 #include "base/trace.h"
+#include "db/sqlite_manager.h"
 #include "services/consent_form.h"
 
 std::mutex cmutex_;

@@ -1,8 +1,8 @@
 // The four tables of one row.
 #include <fmt/core.h>
 
-#include "app/db/sql.h"
-#include "app/db/sqlite_manager.h"
+#include "db/sql.h"
+#include "db/sqlite_manager.h"
 
 namespace {
 

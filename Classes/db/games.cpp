@@ -5,9 +5,9 @@
 #include <array>
 #include <variant>
 
-#include "app/db/sql.h"
-#include "app/db/sqlite_manager.h"
 #include "base/trace.h"
+#include "db/sql.h"
+#include "db/sqlite_manager.h"
 #include "services/crash_reports.h"
 
 namespace {
