@@ -11,6 +11,8 @@ game_packages=(
 test_packages=(
     ccache clang-format libgtest-dev libgmock-dev libbenchmark-dev
     libflatbuffers-dev libsdl2-ttf-dev xvfb xauth xdotool dbus iproute2
+    # A bare Xvfb has no font for the failure box, and xdotool can't find that box's window.
+    xfonts-base x11-utils
 )
 
 # What tools/train needs besides; without OpenBLAS, torch multiplies matrices twenty times as slowly.

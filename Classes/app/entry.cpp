@@ -7,6 +7,7 @@
 #include "base/files.h"
 #include "base/trace.h"
 #include "consent/consent.h"
+#include "engine/window.h"
 #include "services/crash_reports.h"
 
 int vantorel_main(const VantorelOptions* options) {
@@ -20,6 +21,8 @@ int vantorel_main(const VantorelOptions* options) {
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
         base::warn("{}", error.what());
+        // A player who started the game from a launcher has no terminal to read the line on.
+        engine::showFailureBox(VantorelApp::kTitle, error.what());
         return EXIT_FAILURE;
     }
 }

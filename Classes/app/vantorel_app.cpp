@@ -30,7 +30,7 @@ VantorelApp::~VantorelApp() {
 
 engine::ViewSettings VantorelApp::viewSettings() const {
     return {.name = "VantorelSSLUDS",
-            .title = "Vantorel",
+            .title = kTitle,
             .format = {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8},
             .frameInterval = 1.0f / 60};
 }

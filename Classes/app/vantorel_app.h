@@ -5,6 +5,8 @@
 
 class VantorelApp : public engine::Application {
 public:
+    static constexpr const char* kTitle = "Vantorel";  // on the window and on a failure's box
+
     ~VantorelApp() override;
 
     engine::ViewSettings viewSettings() const override;

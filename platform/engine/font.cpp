@@ -13,7 +13,8 @@
 namespace engine {
 namespace {
 
-constexpr char kFontFile[] = "NotoSansCJKjp-BlackSubset.otf";
+// In the order in which a character is looked for. The first one sets the lines' height.
+constexpr const char* kFontFiles[] = {"NotoSansCJKjp-BlackSubset.otf", "NotoSans-BlackSubset.ttf"};
 // How far the middle of capitals and kanji lies above the baseline. It is put in the middle of the
 // line, so that centred text looks centred.
 constexpr float kOpticalMiddle = 0.37f;
@@ -33,11 +34,16 @@ void stamp(const FT_Bitmap& glyph, int left, int top, Bitmap& bitmap) {
 
 }  // namespace
 
-struct Font::Face {
+struct Font::Faces {
     FT_Library library = nullptr;
-    FT_Face handle = nullptr;
+    std::vector<FT_Face> handles;
 
-    ~Face() { FT_Done_FreeType(library); }
+    ~Faces() { FT_Done_FreeType(library); }
+};
+
+struct Font::Glyph {
+    FT_Face face;
+    FT_UInt index;
 };
 
 Font& Font::get() {
@@ -45,20 +51,32 @@ Font& Font::get() {
     return font;
 }
 
-Font::Font() : face_(std::make_unique<Face>()) {
-    const std::filesystem::path file = base::fullPath(kFontFile);
-    if (FT_Init_FreeType(&face_->library) != 0 ||
-        FT_New_Face(face_->library, file.c_str(), 0, &face_->handle) != 0) {
-        throw std::runtime_error(fmt::format("\"{}\" is no font", file.string()));
+Font::Font() : faces_(std::make_unique<Faces>()) {
+    if (FT_Init_FreeType(&faces_->library) != 0) throw std::runtime_error("FreeType can't start");
+    for (const char* const name : kFontFiles) {
+        const std::filesystem::path file = base::fullPath(name);
+        FT_Face face = nullptr;
+        if (FT_New_Face(faces_->library, file.c_str(), 0, &face) != 0) {
+            throw std::runtime_error(fmt::format("\"{}\" is no font", file.string()));
+        }
+        faces_->handles.push_back(face);
     }
 }
 
 Font::~Font() = default;
 
+// Glyph 0 of the last font is its box for a missing character.
+Font::Glyph Font::glyph(char32_t code) const {
+    for (FT_Face face : faces_->handles) {
+        if (const FT_UInt index = FT_Get_Char_Index(face, code)) return {face, index};
+    }
+    return {faces_->handles.back(), 0};
+}
+
 float Font::advance(char32_t code) const {
-    FT_Face face = face_->handle;
+    const auto [face, index] = glyph(code);
     FT_Fixed units = 0;
-    FT_Get_Advance(face, FT_Get_Char_Index(face, code), FT_LOAD_NO_SCALE, &units);
+    FT_Get_Advance(face, index, FT_LOAD_NO_SCALE, &units);
     return float(units) / face->units_per_EM;
 }
 
@@ -69,7 +87,8 @@ float Font::width(std::u32string_view line) const {
 }
 
 float Font::lineHeight() const {
-    return float(face_->handle->height) / face_->handle->units_per_EM;
+    const FT_Face first = faces_->handles.front();
+    return float(first->height) / first->units_per_EM;
 }
 
 // Breaks after a blank where there is one, else anywhere, as Japanese does; but no line starts
@@ -101,19 +120,21 @@ std::vector<std::u32string> Font::breakLines(std::u32string_view text, float max
 }
 
 void Font::draw(std::u32string_view line, float pixelsPerEm, Point topLeft, Bitmap& bitmap) {
-    FT_Face face = face_->handle;
-    FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kSubpixels), 0, 0);
+    for (FT_Face face : faces_->handles) {
+        FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * kSubpixels), 0, 0);
+    }
     const int baseline = std::lround(topLeft.y + (lineHeight() / 2 + kOpticalMiddle) * pixelsPerEm);
     float pen = topLeft.x;
     for (const char32_t code : line) {
         if (pen >= bitmap.width) break;
+        const auto [face, index] = glyph(code);
         const float whole = std::floor(pen);
         FT_Vector fraction{std::lround((pen - whole) * kSubpixels), 0};
         FT_Set_Transform(face, nullptr, &fraction);
-        if (FT_Load_Char(face, code, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
+        if (FT_Load_Glyph(face, index, FT_LOAD_RENDER | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ==
             0) {
-            FT_GlyphSlot glyph = face->glyph;
-            stamp(glyph->bitmap, int(whole) + glyph->bitmap_left, baseline - glyph->bitmap_top,
+            FT_GlyphSlot slot = face->glyph;
+            stamp(slot->bitmap, int(whole) + slot->bitmap_left, baseline - slot->bitmap_top,
                   bitmap);
         }
         pen += advance(code) * pixelsPerEm;

@@ -1,5 +1,6 @@
 // The game's typeface. Text is measured from the unhinted outlines, so a layout is the same in a
-// window of any size.
+// window of any size. A character that the Japanese font lacks comes from the Latin one of the same
+// weight, and one that neither has shows as the Latin font's empty box.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace engine {
 
 class Font {
 public:
-    // Loaded at the first call. Throws std::runtime_error when the package's file can't be used.
+    // Loaded at the first call. Throws std::runtime_error when a package's font can't be used.
     static Font& get();
     ~Font();
 
@@ -27,13 +28,15 @@ public:
     void draw(std::u32string_view line, float pixelsPerEm, Point topLeft, Bitmap& bitmap);
 
 private:
-    struct Face;
+    struct Faces;
+    struct Glyph;
 
     Font();
+    Glyph glyph(char32_t code) const;
     float advance(char32_t code) const;
     std::size_t fittingLength(std::u32string_view line, float maxWidth) const;
 
-    std::unique_ptr<Face> face_;
+    std::unique_ptr<Faces> faces_;
 };
 
 }  // namespace engine

@@ -3,8 +3,10 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 
 #include "base/muted_errors.h"
 #include "engine/renderer.h"
@@ -108,6 +110,22 @@ Bitmap Window::capture(Stage& stage) {
 
 void Window::preload(const std::shared_ptr<const Texture>& texture) {
     renderer_->bind(texture);
+}
+
+void showFailureBox(const std::string& title, const std::string& text) {
+    // Nothing is left to end in order, so a signal may end the program while the box waits.
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    const base::MutedErrors muted;
+    setHints(false);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    // SDL would draw its own box straight onto the X display even for the offscreen driver.
+    const char* const driver = SDL_GetCurrentVideoDriver();
+    const std::string_view used = driver ? driver : "";
+    if (used == "x11" || used == "wayland") {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 }  // namespace engine

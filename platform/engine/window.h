@@ -69,4 +69,9 @@ private:
     bool escapeDown_ = false;
 };
 
+// Tells the user of a failure in a box of the desktop's own, which needs no window of the game,
+// and returns when it is closed. Where nobody would see it, with no display or drawing offscreen,
+// it returns at once.
+void showFailureBox(const std::string& title, const std::string& text);
+
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <pugixml.hpp>
 #include <regex>
@@ -124,20 +125,28 @@ TEST(Package, CatalogueHasEveryKeyWrittenInACall) {
     }
 }
 
-TEST(Package, FontShowsTheCatalogueAndPlayersNames) {
+// The second font has what the first lacks.
+TEST(Package, FontsShowTheCatalogueAndPlayersNames) {
     ASSERT_EQ(TTF_Init(), 0);
-    TTF_Font* font = TTF_OpenFont(base::fullPath("NotoSansCJKjp-BlackSubset.otf").c_str(), 32);
-    ASSERT_NE(font, nullptr);
+    std::vector<TTF_Font*> fonts;
+    for (const char* name : {"NotoSansCJKjp-BlackSubset.otf", "NotoSans-BlackSubset.ttf"}) {
+        fonts.push_back(TTF_OpenFont(base::fullPath(name).c_str(), 32));
+        ASSERT_NE(fonts.back(), nullptr) << name;
+    }
+    const auto shown = [&](char32_t character) {
+        return std::ranges::any_of(
+            fonts, [&](TTF_Font* font) { return TTF_GlyphIsProvided32(font, character) != 0; });
+    };
 
     auto texts = japanese();
-    texts["names"] = "Zoë Ōta 渡邊 齋藤 さくら ヴィ ｱｷﾗ";
+    texts["names"] = "Zoë Ōta 渡邊 齋藤 さくら ヴィ ｱｷﾗ 髙橋 﨑 Łukasz Żółć Müller €";
     for (const auto& [key, text] : texts) {
         for (char32_t character : std::filesystem::path(text).u32string()) {
-            EXPECT_TRUE(character == '\n' || TTF_GlyphIsProvided32(font, character))
+            EXPECT_TRUE(character == '\n' || shown(character))
                 << "U+" << std::hex << uint32_t{character} << " in " << text;
         }
     }
-    TTF_CloseFont(font);
+    for (TTF_Font* font : fonts) TTF_CloseFont(font);
     TTF_Quit();
 }
 

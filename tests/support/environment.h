@@ -1,7 +1,8 @@
 // What the environment may ask of any test:
 //   VANTOREL_SOAK=N           N times as many random cases, and the variants too slow for the suite
 //   VANTOREL_SEED=N           other random cases, in the tests that take their seed from here
-//   VANTOREL_SCREENSHOTS=DIR  the screens that the tests look at are saved there
+//   VANTOREL_SCREENSHOTS=DIR  the screens that the tests look at are saved there, in a folder that
+//                             is made if need be, relative to where the test started
 //   VANTOREL_TRACE=1          the traces are printed
 #pragma once
 
