@@ -40,7 +40,7 @@ KyokuScene::KyokuScene(Mode mode, Protocol protocol, TableMenus& menus, TableOpt
       user_name_(getUserName(protocol)),
       timeout_(table::getTimeout(settings_.time_percent)),
       seat_(model_, {.naki_ari = settings_.naki_ari == 1, .auto_hora = settings_.auto_hora == 1}),
-      layer_(add<TableView>(hasBannerAd(), database().soundVolume())),
+      layer_(add<TableView>(hasBannerAd(), database().soundVolume(), isTraining())),
       prob_draw_node_(layer_->add<engine::Canvas>()),
       timer_label_(layer_->add<CountDown>()) {
     if (isTraining()) {

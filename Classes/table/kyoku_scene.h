@@ -36,6 +36,8 @@ class ComputerClient;
 struct TableOptions {
     std::uint16_t port = net::kGamePort;  // To host on, 0 for any free one, or to join.
     std::function<void(mahjong::ServerSettings&)> adjustServer{};
+    // Changes the advisor's discard scores, by tile kind, before the hints and the panel show them.
+    std::function<void(std::vector<float>&)> adjustHints{};
 };
 
 class KyokuScene : public look::Screen, public TableLobby {
@@ -121,6 +123,7 @@ private:
     void drawTimer();
     void drawButton();
     bool showsHints() const { return isTraining() && show_hints_; }
+    std::vector<float> hintScores() const;
 
     const Mode mode_;
     const Protocol protocol_;

@@ -10,8 +10,6 @@ using table::Phase;
 namespace {
 
 constexpr int kButtonZ = 999;
-constexpr float kBarWidth = 44;
-constexpr float kBarBorder = 2;
 constexpr engine::Color kBarBack{61, 105, 107, 128};
 constexpr engine::Color kBarFill{255, 0, 0, 128};
 
@@ -34,19 +32,24 @@ Tint KyokuScene::tintOfOwnTile(int place) const {
 void KyokuScene::drawHints() {
     prob_draw_node_->clear();
     if (!advisor_ || !show_hints_) return;
-    const std::vector<float> scores = advisor_->getDahaiProb();
+    const std::vector<float> scores = hintScores();
     if (scores.empty()) return;
     const std::optional<int> best = seat_.bestKind(scores);
     const table::TableLayout& layout = layer_->layout();
     for (const auto& tile : layer_->tehai(seat_.id()).sprites()) {
-        const engine::Point foot{tile->position().x - kBarWidth / 2, layout.hintBarFoot()};
-        const float height = layout.hintBarHeight();
-        const float share = std::clamp(scores.at(tile->id), 0.f, 1.f);
-        prob_draw_node_->addBox({foot, {kBarWidth, height}}, kBarBack, kBarBorder, kBarBack);
-        prob_draw_node_->addBox({foot, {kBarWidth, height * share}}, kBarFill, kBarBorder,
-                                kBarFill);
+        const engine::Rect box = layout.hintBox(tile->position().x);
+        prob_draw_node_->addBox(box, kBarBack, table::kHintBorder, kBarBack);
+        if (const auto fill = table::hintFill(box, scores.at(tile->id))) {
+            prob_draw_node_->addBox(*fill, kBarFill, table::kHintBorder, kBarFill);
+        }
         if (tile->id == best) tile->setTint(Tint::Blue);
     }
+}
+
+std::vector<float> KyokuScene::hintScores() const {
+    std::vector<float> scores = advisor_->getDahaiProb();
+    if (!scores.empty() && options_.adjustHints) options_.adjustHints(scores);
+    return scores;
 }
 
 void KyokuScene::drawAlternatives() {
@@ -70,7 +73,7 @@ void KyokuScene::removeNaki() {
 void KyokuScene::addNaki(Alternatives kind, int level) {
     const auto button =
         std::make_shared<NakiSprite>("border170_200.png", kind, table::kCallButtonScale);
-    button->setPosition(table::callButton(level));
+    button->setPosition(layer_->layout().callButton(level));
     layer_->addChild(button, kButtonZ);
     alternatives_.push_back(button);
 }
@@ -89,9 +92,10 @@ void KyokuScene::drawBlinking() {
     if (callable) callable->run(engine::Animation().blink(3, 1).repeatForever());
 }
 
-// The count-down stands under what it will choose: Pass, or the tile that it will discard.
+// The count-down stands under what it will choose: Pass while a call is offered, or else the tile
+// that it would discard.
 void KyokuScene::drawTimer() {
-    if (seat_.phase() == Phase::Call) {
+    if (seat_.phase() == Phase::Call && seat_.offersCall()) {
         timer_label_->placeUnder(alternatives_.back()->face());
     } else if (const std::optional<int> place = seat_.timeOutPlace(touched_)) {
         timer_label_->placeUnder(*layer_->tehai(seat_.id()).sprites()[*place]);
@@ -103,6 +107,6 @@ void KyokuScene::drawButton() {
     if (!prob_button_) return;
     prob_button_->setVisible(seat_.phase() == Phase::Discard);
     const int buttons = static_cast<int>(alternatives_.size());
-    prob_button_->setPosition(buttons > 0 ? table::callButton(buttons)
+    prob_button_->setPosition(buttons > 0 ? layer_->layout().callButton(buttons)
                                           : layer_->layout().besideCentre(3.61f, -0.86f));
 }

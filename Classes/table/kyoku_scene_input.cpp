@@ -77,8 +77,7 @@ void KyokuScene::setSelected(int candidate) {
 
 void KyokuScene::showProbLayer() {
     if (seat_.phase() != Phase::Discard || !advisor_) return;
-    showModal(std::make_shared<ProbLayer>(seat_.hand(), advisor_->getDahaiProb(),
-                                          [this] { hideProbLayer(); }));
+    showModal(std::make_shared<ProbLayer>(seat_.hand(), hintScores(), [this] { hideProbLayer(); }));
 }
 
 // The panel removes itself.

@@ -28,8 +28,8 @@ void addBacking(TextSprite& banner) {
 
 }  // namespace
 
-TableView::TableView(bool bannerAd, int volume)
-    : layout_(bannerAd, BannerAd::CalculateBannerHeight(engine::stage().display())),
+TableView::TableView(bool bannerAd, int volume, bool hints)
+    : layout_(bannerAd, BannerAd::CalculateBannerHeight(engine::stage().display()), hints),
       volume_(volume) {
     island_ = add<IslandSprite>("island.png", layout_.scale(), "short_stick_8dot.png",
                                 "short_stick_1dot.png");

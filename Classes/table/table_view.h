@@ -15,8 +15,9 @@
 // Add it to a screen that has the backdrop.
 class TableView : public engine::Layer {
 public:
-    // With `bannerAd` the table shrinks to make room. `volume` is the setting, 0 to 100.
-    TableView(bool bannerAd, int volume);
+    // With `bannerAd` the table shrinks to make room, and with `hints` it makes room for the
+    // training hints. `volume` is the setting, 0 to 100.
+    TableView(bool bannerAd, int volume, bool hints = false);
 
     // `viewPoint` is the seat at the bottom; with `openHands` the others' known tiles lie face up.
     void show(const table::TableState& state, int viewPoint, bool openHands);

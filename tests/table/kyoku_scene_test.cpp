@@ -157,6 +157,24 @@ TEST(KyokuScene, ACallThatRunsOutIsPassedAndItsDiscardStopsBlinking) {
     EXPECT_FALSE(table.screen.shows("Ron"));
 }
 
+// Under Pass when a call would take the discard, else under the tile that a time-out would discard.
+TEST(KyokuScene, TheCountDownStandsUnderWhatItWillChoose) {
+    for (const bool pon : {false, true}) {
+        ScriptedTable table;
+        table.deal();
+        std::vector<Action> offers = {win(0, 3, "5m")};
+        if (pon) offers.push_back(kPlainPon);
+        table.play({tsumo(3), dahai(3, "5m", offers)});
+        const auto countDown = table.screen.find<CountDown>();
+        ASSERT_TRUE(countDown->isVisible());
+        const auto pass = table.screen.findLast<NakiSprite>(
+            [](const NakiSprite& button) { return button.getNakiType() == Alternatives::Pass; });
+        const engine::Rect under = pon ? pass->face().screenBox() : table.tile(12).screenBox();
+        EXPECT_FLOAT_EQ(countDown->position().x, under.left()) << pon;
+        EXPECT_LT(countDown->position().y, under.bottom()) << pon;
+    }
+}
+
 TEST(KyokuScene, TheChooserTakesTheRowDoubleTappedOrInTheEndTheSelectedOne) {
     for (const bool runOut : {false, true}) {
         ScriptedTable table;

@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+
 #include "base/catalogue.h"
 #include "base/files.h"
 #include "support/environment.h"
@@ -10,6 +13,7 @@
 #include "support/text_layout.h"
 #include "table/late_hand.h"
 #include "table/naki_modal_layer.h"
+#include "table/naki_sprite.h"
 #include "table/results/end_game_score_layer.h"
 #include "table/scripted_table.h"
 
@@ -21,6 +25,30 @@ using engine::Rect;
 using support::ScriptedTable;
 
 const std::string kName = "長曾我部元親之助様";
+
+// Fifteen turns of each seat from a deal, none with more than four of a tile in sight.
+std::vector<Action> fifteenTurns() {
+    const std::string hand = "1m 4m 7m 2p 5p 8p 3s 6s 9s E S W N";
+    std::vector<int> left(mahjong::NUM_KINDS, 4);
+    for (const Pai& pai : tiles(hand)) --left[pai.id];
+    --left[Pai("3s").id];
+    --left[Pai("C").id];  // Drawn last.
+    int kind = 0;
+    const auto next = [&] {
+        while (left[kind % mahjong::NUM_KINDS] == 0) ++kind;
+        --left[kind % mahjong::NUM_KINDS];
+        return Pai::from_id(kind++ % mahjong::NUM_KINDS).toString();
+    };
+    std::vector<Action> events = {startKyoku({hand})};
+    for (int turn = 0; turn < 15; ++turn) {
+        for (int seat = 0; seat < table::kSeats; ++seat) {
+            const std::string pai = next();
+            events.push_back(tsumo(seat, seat == 0 ? pai : "?"));
+            events.push_back(with(dahai(seat, pai), [&](Action& e) { e.tsumogiri = seat == 0; }));
+        }
+    }
+    return events;
+}
 
 struct Look {
     std::string language;
@@ -139,6 +167,64 @@ TEST_P(TableScreens, OfTheChooserAndTheHints) {
     deal(table, "1m 4m 7m 2p 5p 8p 3s 6s 9s E S W N");
     table.play({tsumo(0, "C")});
     look(table.screen, "hints");
+}
+
+// What the hints' boxes, border included, lie over.
+std::vector<std::string> coveredByHints(const support::ScreenDriver& screen) {
+    const auto canvas = screen.find<engine::Canvas>();
+    std::vector<Rect> hints;
+    for (const auto& shape : canvas->shapes()) {
+        const auto& box = std::get<engine::Canvas::Box>(shape);
+        hints.push_back(canvas->toScreen()(box.rect).grownBy(box.borderWidth / 2));
+    }
+    std::vector<std::pair<std::string, Rect>> things;
+    for (const auto& tile : screen.findAll<Pai2D>()) {
+        things.emplace_back("tile " + tile->toString(), tile->screenBox());
+    }
+    for (const auto& plate : screen.findAll<PlateSprite>()) {
+        things.emplace_back("a plate", plate->screenBox());
+    }
+    for (const auto& stick : screen.findAll<ReachStickSprite>()) {
+        things.emplace_back("a stick", stick->screenBox());
+    }
+    for (const auto& button : screen.findAll<NakiSprite>()) {
+        things.emplace_back("a call button", button->face().screenBox());
+    }
+    things.emplace_back("the arrow", screen.find<engine::Button>()->screenBox());
+    things.emplace_back("the toggle", screen.find<ToggleSprite>()->screenBox());
+    std::vector<std::string> covered;
+    for (const auto& [name, box] : things) {
+        if (std::ranges::any_of(hints,
+                                [&](const Rect& hint) { return support::overlap(hint, box); }))
+            covered.push_back(name);
+    }
+    return covered;
+}
+
+// Scores of 0, a quarter and 1 side by side, over a hand late enough for three rows of discards,
+// with call buttons: the bars cover nothing.
+TEST_P(TableScreens, OfTheHintsAtEveryScore) {
+    const auto scores = [](std::vector<float>& byKind) {
+        for (std::size_t kind = 0; kind < byKind.size(); ++kind) {
+            byKind[kind] = std::array{0.f, 0.25f, 1.f}[kind % 3];
+        }
+    };
+    ScriptedTable table(settings(1), kName, {.adjustHints = scores});
+    open(table);
+    table.play({ScriptedTable::hello(), named(startGame())});
+    table.playDiscardingDraws(fifteenTurns());
+    table.play({tsumo(0, "C", {of("reach", 0).build()})});
+    ASSERT_EQ(table.scene().state().seats[0].kawa.size(), 15u);
+    EXPECT_THAT(coveredByHints(table.screen), testing::IsEmpty());
+    look(table.screen, "hints at 0, 0.25 and 1");
+}
+
+// With only Ron to take, the count-down stands under the hand.
+TEST_P(TableScreens, OfTheCountDownOnRon) {
+    ScriptedTable table(settings(), kName);
+    deal(table);
+    table.play({tsumo(3), dahai(3, "5m", {win(0, 3, "5m")})});
+    look(table.screen, "count-down on ron");
 }
 
 TEST_P(TableScreens, OfTheFinalRanking) {

@@ -48,11 +48,12 @@ public:
 
     // A training game is a local one, whose real server is left without its fourth player.
     explicit ScriptedTable(const Settings& settings = {.auto_hora = 0},
-                           const std::string& userName = "Aiko") {
+                           const std::string& userName = "Aiko", TableOptions options = {}) {
         setUpDatabase(settings, userName);
         const bool local = settings.training_mode == 1;
         const auto made = KyokuScene::createScene(local ? Mode::Host : Mode::Join,
-                                                  local ? Protocol::UDS : Protocol::TCP, menus);
+                                                  local ? Protocol::UDS : Protocol::TCP, menus,
+                                                  std::move(options));
         auto client = std::make_unique<ScriptedClient>();
         client_ = client.get();
         made->setClient(std::move(client));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "base/catalogue.h"
 #include "base/files.h"
@@ -78,6 +79,21 @@ TEST_F(Sprites, TheScoresPanelSeatsItsRowsRoundTheTable) {
     EXPECT_THAT(driver.findLabel("name")->position(), IsAt(0.39 * 1760, 0.3 * 440));
     EXPECT_THAT(driver.findLabel("score")->position(), IsAt(0.39 * 1760, 0.7 * 440));
     EXPECT_THAT(driver.findLabel("delta")->position(), IsAt(0.85 * 1760, 0.4 * 440));
+
+    // Changes show at the size of the scores, beside them; those of five figures in the rows that
+    // have nothing to their right at their height.
+    const std::array<const char*, 4> changes = {"(+24000)", "(-12000)", "(-6000)", "(+8000)"};
+    for (int row = 0; row < 4; ++row) {
+        panel->setPScore(row, std::to_string(48000 + row));
+        panel->setPDelta(row, changes[row]);
+    }
+    for (int row = 0; row < 4; ++row) {
+        const auto score = driver.findLabel(std::to_string(48000 + row));
+        const auto delta = driver.findLabel(changes[row]);
+        EXPECT_EQ(delta->fontSize(), 64);
+        EXPECT_FLOAT_EQ(delta->size().height, score->size().height) << row;
+        EXPECT_LT(score->boundingBox().right(), delta->boundingBox().left()) << row;
+    }
 }
 
 TEST_F(Sprites, AWordShrinksOnAButtonButNotOnABanner) {

@@ -9,13 +9,17 @@ constexpr float kPlateFont = 28;
 constexpr float kPlateNameWidth = 0.74f;
 constexpr float kWindFont = 40;
 constexpr float kPanelFont = 32;
-constexpr float kDeltaFont = 24;
-// The frame around one seat's results, from its wind, as shares of the scores panel.
-constexpr engine::Rect kSeatFrame{{-0.005f, -0.28f}, {0.305f, 0.385f}};
+// The frame around the four seats' results, as shares of the scores panel. A score change of
+// five figures reaches beyond the panel's right edge.
+constexpr engine::Rect kFrame{{-0.005f, 0.02f}, {1.025f, 0.985f}};
 
 // Where each row of the scores panel has its wind.
 constexpr std::array<engine::Point, 4> kScoreRows{
     {{0.33f, 0.3f}, {0.66f, 0.6f}, {0.33f, 0.9f}, {0, 0.6f}}};
+// How far a row's name and score change may reach: up to the next seat's wind where its texts stand
+// at the same height, else to the frame. The own row's change lies below everything else.
+constexpr std::array<float, 4> kNameEnd{0.66f, 1.015f, 0.66f, 0.33f};
+constexpr std::array<float, 4> kDeltaEnd{1.015f, 1.015f, 0.66f, 0.33f};
 
 }  // namespace
 
@@ -45,16 +49,13 @@ ScoresSprite::ScoresSprite(std::string_view frameName, float scale)
       winds_(addColumn(kWindFont, {0, 0})),
       names_(addColumn(kPanelFont, {0.06f, 0})),
       scores_(addColumn(kPanelFont, {0.06f, -0.2f})),
-      deltas_(addColumn(kDeltaFont, {0.19f, -0.2f})) {
+      deltas_(addColumn(kPanelFont, {0.19f, -0.2f})) {
+    look::addFrame(*this, {size().at(kFrame.left(), kFrame.bottom()),
+                           {size().width * kFrame.size.width, size().height * kFrame.size.height}});
     for (std::size_t row = 0; row < kScoreRows.size(); ++row) {
-        const engine::Point corner = kScoreRows[row] + kSeatFrame.origin;
-        const engine::Rect frame{
-            size().at(corner.x, corner.y),
-            {size().width * kSeatFrame.size.width, size().height * kSeatFrame.size.height}};
-        look::addFrame(*this, frame);
-        names_[row]->shrinkToFit(frame.right() - names_[row]->position().x);
+        names_[row]->shrinkToFit(size().width * kNameEnd[row] - names_[row]->position().x);
         scores_[row]->shrinkToFit(deltas_[row]->position().x - scores_[row]->position().x);
-        deltas_[row]->shrinkToFit(frame.right() - deltas_[row]->position().x);
+        deltas_[row]->shrinkToFit(size().width * kDeltaEnd[row] - deltas_[row]->position().x);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "table/model/layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -11,6 +12,13 @@ constexpr float kHeight = engine::kVisibleSize.height;
 constexpr int kKawaColumns = 6;
 constexpr float kSideTileWidth = 64;
 constexpr float kHandTileHeight = 124.138f;
+constexpr float kHandTop = 114 * kFullScale + kHandTileHeight / 2 * kFullScale;
+// How far from the centre a fourth row of discards reaches, and from the top edge the opposite
+// hand, in unscaled units, a riichi discard pushed outward included; the plates and sticks beside
+// the centre reach less far.
+constexpr float kKawaReach = kTileWidth * 1.888f + 3 * 48 + 6.3333f + kSideTileWidth / 2;
+constexpr float kTopHandReach = 47 + kSideTileWidth / 2;
+constexpr float kClearance = 4;
 
 // The small tiles as one side's owner sees them, unscaled. The table is seen at a slant, so the
 // sides have other measures than the bottom and the top.
@@ -147,10 +155,28 @@ std::vector<Placements> layOutChoices(const std::vector<Tiles>& candidates, Poin
     return rows;
 }
 
-TableLayout::TableLayout(bool banner, int bannerHeight)
-    : scale_(banner ? kBannerScale : kFullScale),
-      top_(kHeight - (banner ? bannerHeight : 0)),
-      center_{kWidth / 2, kHeight / 2 + (banner ? 0 : 72.5f)},
+// The hints need a strip above the own hand as high as two sideways tiles. For it the rest of the
+// table shrinks and rises, so that a fourth row of discards on either side stays clear of both the
+// strip and the opposite hand.
+TableLayout::Room TableLayout::roomFor(bool banner, int bannerHeight, bool hints) {
+    const float top = kHeight - (banner ? bannerHeight : 0);
+    Room room{banner ? kBannerScale : kFullScale, top, kHeight / 2 + (banner ? 0 : 72.5f)};
+    if (!hints) return room;
+    const float foot = kHandTop + kHintBorder;
+    const float units = 2 * kSideTileWidth + 2 * kKawaReach + kTopHandReach;
+    room.scale = std::min(room.scale, (top - foot - 2 * kClearance) / units);
+    room.centre_y = foot + 2 * kSideTileWidth * room.scale + kClearance + kKawaReach * room.scale;
+    return room;
+}
+
+TableLayout::TableLayout(bool banner, int bannerHeight, bool hints)
+    : TableLayout(roomFor(banner, bannerHeight, hints), hints) {}
+
+TableLayout::TableLayout(Room room, bool hints)
+    : scale_(room.scale),
+      top_(room.top),
+      hints_(hints),
+      center_{kWidth / 2, room.centre_y},
       tehai_x0_(kHandTileWidth * 1.76f * kFullScale),
       tehai_y0_(kSideTileStep * 1.1f * scale_),
       tehai_gap_(kTileWidth * 9.24f * scale_),
@@ -259,14 +285,24 @@ Point TableLayout::besideCentre(float right, float up) const {
     return center_ + Point{right * plate_offset_.y, up * plate_offset_.x};
 }
 
-float TableLayout::hintBarFoot() const {
-    return handStart(Side::Bottom).y + kHandTileHeight / 2 * kFullScale + 2;
+// The bars stand on the own hand; the scale is the height of two small tiles lying sideways.
+engine::Rect TableLayout::hintBox(float tileX) const {
+    const float foot = std::max(tehai_step_.y + kSideTileWidth * scale_, kHandTop + kHintBorder);
+    return {{tileX - kHintWidth / 2, foot}, {kHintWidth, 2 * kSideTileWidth * scale_}};
 }
 
-// Short of a fourth row of discards, nothing comes nearer to the hand than the right seat's plate.
-float TableLayout::hintBarHeight() const {
-    constexpr float kPlateReach = 111;
-    return plate(Side::Right).y - kPlateReach * scale_ - hintBarFoot();
+Point TableLayout::callButton(int level) const {
+    const Point lowest = table::callButton(level);
+    if (!hints_) return lowest;
+    const float above =
+        hintBox(0).top() + kClearance + kCallButtonFace.height * kCallButtonScale / 2;
+    return {lowest.x, std::max(lowest.y, above + (lowest.y - table::callButton(0).y))};
+}
+
+std::optional<engine::Rect> hintFill(engine::Rect box, float score) {
+    if (!(score > 0)) return std::nullopt;
+    box.size.height *= std::min(score, 1.f);
+    return box;
 }
 
 }  // namespace table

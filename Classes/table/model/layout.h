@@ -1,6 +1,7 @@
 // Where everything lies on the screen, in design units with y upwards. Plain arithmetic.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -49,8 +50,9 @@ Placements layOutMelds(const std::vector<Furo>& furos, int owner, Side side, Poi
 
 class TableLayout {
 public:
-    // With a `banner`, the table keeps `bannerHeight` free at the top.
-    explicit TableLayout(bool banner = false, int bannerHeight = 0);
+    // With a `banner`, the table keeps `bannerHeight` free at the top; with `hints`, it keeps the
+    // strip above the own hand free for the training hints.
+    explicit TableLayout(bool banner = false, int bannerHeight = 0, bool hints = false);
 
     // `faceUp` is for the other three sides; the bottom hand is always shown, and large.
     Placements hand(const Tiles& tehai, Side side, bool drawnApart, bool faceUp) const;
@@ -64,19 +66,29 @@ public:
     Point banner(Side side) const;
     // A place beside the centre for a button, in multiples of the plates' offsets.
     Point besideCentre(float right, float up) const;
-    // The foot and the full height of a hint bar, in the free strip above the own hand.
-    float hintBarFoot() const;
-    float hintBarHeight() const;
+    // The whole scale of the training hint over the own tile whose centre is at `tileX`.
+    engine::Rect hintBox(float tileX) const;
+    // The call buttons' column, which stands above the hints when there are any.
+    Point callButton(int level) const;
 
     float scale() const { return scale_; }
     Point center() const { return center_; }
 
 private:
+    struct Room {
+        float scale;
+        float top;
+        float centre_y;
+    };
+    static Room roomFor(bool banner, int bannerHeight, bool hints);
+    TableLayout(Room room, bool hints);
+
     Point handStart(Side side) const;
     Point meldStart(Side side) const;
 
     float scale_;
     float top_;  // The upper edge of the room left by the banner.
+    bool hints_;
     Point center_;
     float tehai_x0_;
     float tehai_y0_;
@@ -91,6 +103,13 @@ private:
     Point plate_offset_;
     Point stick_offset_;
 };
+
+// The training hints' width and border; a border draws even where the fill has no height.
+inline constexpr float kHintWidth = 44;
+inline constexpr float kHintBorder = 2;
+
+// The part of a hint's box that a score fills from the foot up: none for a score of 0 or less.
+std::optional<engine::Rect> hintFill(engine::Rect box, float score);
 
 // The call buttons stand in a column between the right seat's discards and its hand, where they
 // cover nothing. Level 0 is the lowest.

@@ -59,6 +59,7 @@ OwnSeat::Answer OwnSeat::onEvent(const Action& event) {
     check(event);
     model_.apply(event);
     if (event.type == "start_game") id_ = *event.id;
+    if (event.type == "start_kyoku") timer_dahai_mask_.set();
     action_ = event;
     phase_ = Phase::Waiting;
     alternatives_.clear();
@@ -215,6 +216,10 @@ std::vector<Tiles> OwnSeat::candidates() const {
 
 bool OwnSeat::offers(Alternatives button) const {
     return std::ranges::count(alternatives_, button) > 0;
+}
+
+bool OwnSeat::offersCall() const {
+    return offers(Alternatives::Chi) || offers(Alternatives::Pon) || offers(Alternatives::OpenKan);
 }
 
 Action OwnSeat::discardAt(int place) {

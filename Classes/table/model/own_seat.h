@@ -61,6 +61,8 @@ public:
     // The buttons on offer, Pass last.
     const std::vector<Alternatives>& alternatives() const { return alternatives_; }
     bool offers(Alternatives button) const;
+    // Chi, Pon or the open Kan: a call that would take the discard into a meld.
+    bool offersCall() const;
     // The tiles that may be discarded; while choosing, those that could go into the call.
     const HandMask& dahaiMask() const { return dahai_mask_; }
     // The tiles chosen for a call that the host has not confirmed yet.
@@ -87,7 +89,7 @@ private:
     std::vector<Alternatives> alternatives_;
     Alternatives alternative_ = Alternatives::Pass;  // The button pressed last.
     HandMask dahai_mask_;
-    HandMask timer_dahai_mask_;  // The tiles that a time-out may discard.
+    HandMask timer_dahai_mask_ = ~HandMask();  // The tiles that a time-out may discard.
     HandMask selected_;
 };
 

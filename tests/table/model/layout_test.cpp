@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "table/events.h"
 #include "table/model/slider_steps.h"
 
@@ -82,6 +84,64 @@ TEST(Layout, ChoicesOfUnequalLengthKeepTheirGaps) {
     EXPECT_THAT(rows[1][1].position, IsAt(1000, 400));
     EXPECT_THAT(rows[1][0].position - rows[0][3].position, IsAt(2 * step, 0));
     EXPECT_THAT(rows[2][0].position - rows[1][2].position, IsAt(2 * step, 0));
+}
+
+TEST(Layout, AScoreFillsItsHintFromTheFootAndNothingShowsForZero) {
+    const engine::Rect box = TableLayout(false, 0, true).hintBox(1000);
+    EXPECT_THAT(box.origin, IsAt(978, 257.3));
+    EXPECT_FLOAT_EQ(box.size.height, 2 * 64 * TableLayout(false, 0, true).scale());
+    const std::vector<std::pair<float, float>> cases = {
+        {0.25f, 0.25f}, {1, 1}, {1.5f, 1}, {1e-4f, 1e-4f}};
+    for (const auto& [score, share] : cases) {
+        const std::optional<engine::Rect> fill = hintFill(box, score);
+        ASSERT_TRUE(fill) << score;
+        EXPECT_EQ(fill->origin, box.origin);
+        EXPECT_FLOAT_EQ(fill->size.height, box.size.height * share) << score;
+    }
+    for (const float nothing : {0.f, -0.5f, std::nanf("")}) EXPECT_FALSE(hintFill(box, nothing));
+}
+
+// Sizes of the pictures, unscaled: a small upright tile, a plate and the call buttons' faces.
+constexpr float kSmallTileHeight = 64;
+constexpr engine::Size kPlate{240, 110};
+
+// In every layout with hints the strip above the own hand is the hints' own: a fourth row of
+// discards, the plates, the toggle and the lowest call button stand above it, and the rest of the
+// table still fits under the opposite hand.
+TEST(Layout, TheHintsHaveTheStripAboveTheHandToThemselves) {
+    for (const auto& [banner, height] : {std::pair(false, 0), {true, 0}, {true, 100}}) {
+        SCOPED_TRACE(height);
+        const TableLayout layout(banner, height, true);
+        const float s = layout.scale();
+        const float hintsTop = layout.hintBox(0).top();
+        EXPECT_GT(layout.hintBox(0).bottom(), 255.2f) << "above the own hand";
+
+        SeatState crowded;
+        crowded.kawa.resize(24, {Pai("1m")});
+        crowded.reach = 20;
+        float lowest = engine::kVisibleSize.height;
+        for (const Side side : {Side::Bottom, Side::Right, Side::Left}) {
+            for (const TilePlacement& tile : layout.kawa(crowded, side)) {
+                lowest = std::min(lowest, tile.position.y - kSmallTileHeight / 2 * s);
+            }
+        }
+        lowest = std::min(lowest, layout.plate(Side::Bottom).y - kPlate.height / 2 * s);
+        lowest = std::min(lowest, layout.plate(Side::Right).y - kPlate.width / 2 * s);
+        lowest = std::min(lowest, layout.reachStick(Side::Right).y - 176 / 2.f * s);
+        lowest = std::min(lowest, layout.besideCentre(-3.83f, -0.86f).y - 96 / 2.f * s);
+        lowest = std::min(lowest,
+                          layout.callButton(0).y - kCallButtonFace.height * kCallButtonScale / 2);
+        EXPECT_GT(lowest, hintsTop);
+
+        float highest = 0;
+        for (const TilePlacement& tile : layout.kawa(crowded, Side::Top)) {
+            highest = std::max(highest, tile.position.y + kSmallTileHeight / 2 * s);
+        }
+        const TilePlacement across = layout.hand(Tiles(13), Side::Top, false, false)[0];
+        EXPECT_LT(highest, across.position.y - kSmallTileHeight / 2 * s);
+    }
+    EXPECT_EQ(TableLayout(false, 0, false).center().y, 693.5f) << "without hints as before";
+    EXPECT_EQ(TableLayout(false, 0, false).callButton(0), callButton(0));
 }
 
 TEST(SliderSteps, ChangeAtTheirBounds) {

@@ -80,6 +80,24 @@ TEST(OwnSeat, TheSettingsDecideWhatIsOfferedOnADiscard) {
     EXPECT_TRUE(automatic.seat.alternatives().empty());
 }
 
+// The count-down stands under Pass only where a call would take the discard; else under the tile
+// that a time-out would discard, which before the first own turn is the last one.
+TEST(OwnSeat, TellsWhetherACallIsOffered) {
+    const std::vector<std::pair<std::vector<Action>, bool>> cases = {
+        {{win(0, 3, "5m")}, false},
+        {{win(0, 3, "5m"), call("pon", 0, 3, "5m", "5m 5m")}, true},
+        {{call("chi", 0, 3, "5m", "3m 4m")}, true},
+        {{call("daiminkan", 0, 3, "5m", "5m 5m 5mr")}, true},
+    };
+    for (const auto& [offers, calls] : cases) {
+        Sitting table;
+        table.play({tsumo(3), dahai(3, "5m", offers)});
+        EXPECT_EQ(table.seat.offersCall(), calls) << offers.size();
+        EXPECT_EQ(table.seat.timeOutPlace({}), 12);
+        EXPECT_EQ(table.seat.timeOutPlace(4), 4);
+    }
+}
+
 TEST(OwnSeat, AChoiceThatAWinOvertakesLeavesNoTrace) {
     Sitting table;
     table.play({tsumo(3), dahai(3, "5m", kOnFive)});
