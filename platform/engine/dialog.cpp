@@ -1,6 +1,7 @@
 #include "engine/dialog.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/button.h"
 #include "engine/canvas.h"
@@ -14,7 +15,10 @@ constexpr float kPadding = 56;
 constexpr float kTextWidth = kWidth - 2 * kPadding;
 constexpr float kButtonHeight = 120;
 constexpr float kWidestButton = 600;
+constexpr float kTitleSize = 64;
+constexpr float kTextSize = 48;
 constexpr float kLongestMessage = 700;
+constexpr float kLongestTitle = 100;  // a line of the title
 
 constexpr Color kShade = kBlack.withAlpha(170);
 constexpr Color kPanel{18, 28, 34};
@@ -37,6 +41,34 @@ std::shared_ptr<Node> makeFace(std::string_view text, Size size, Color fill) {
     return face;
 }
 
+std::shared_ptr<Label> makeText(std::string_view text, float fontSize) {
+    auto label = std::make_shared<Label>(text, fontSize);
+    label->wrap(kTextWidth, Label::Align::Center);
+    return label;
+}
+
+// A title that fits on a line stands out in large letters; a longer one wraps like the body
+// rather than shrinking out of sight.
+std::shared_ptr<Label> makeHeading(std::string_view title) {
+    auto heading = std::make_shared<Label>(title, kTitleSize);
+    if (heading->size().width <= kTextWidth) return heading;
+    return makeText(title, kTextSize);
+}
+
+// A peer can send a text of any length, as the body or as the title, and the buttons must stay on
+// the screen. Past a point the two shrink alike, and their lines grow longer to fill the width.
+void fitTexts(Label& heading, Label& body) {
+    constexpr float kRoom = kLongestMessage + kLongestTitle;
+    const auto height = [&] { return heading.size().height + body.size().height; };
+    if (height() <= kRoom) return;
+    float scale = std::sqrt(kRoom / height());
+    heading.wrap(kTextWidth / scale, Label::Align::Center);
+    body.wrap(kTextWidth / scale, Label::Align::Center);
+    scale = std::min(scale, kRoom / height());
+    heading.setScale(scale);
+    body.setScale(scale);
+}
+
 }  // namespace
 
 Dialog::Dialog(std::string_view title, std::string_view message,
@@ -44,17 +76,14 @@ Dialog::Dialog(std::string_view title, std::string_view message,
     add<ColorRect>(size(), kShade)->setAnchor({});
     onBackKey([this] { removeFromParent(); });
 
-    const auto heading = std::make_shared<Label>(title, 64);
-    heading->shrinkToFit(kTextWidth);
-    const auto body = std::make_shared<Label>(message, 48);
-    body->wrap(kTextWidth, Label::Align::Center);
-    // A peer can send a text of any length, and the buttons must stay on the screen.
-    if (body->size().height > kLongestMessage)
-        body->setScale(kLongestMessage / body->size().height);
+    const auto heading = makeHeading(title);
+    const auto body = makeText(message, kTextSize);
+    fitTexts(*heading, *body);
 
     const float bodyBottom = kButtonHeight + 2 * kPadding;
     const float headingBottom = bodyBottom + body->boundingBox().size.height + kPadding / 2;
-    const auto panel = makeBox({kWidth, headingBottom + heading->size().height + kPadding}, kPanel);
+    const auto panel =
+        makeBox({kWidth, headingBottom + heading->boundingBox().size.height + kPadding}, kPanel);
     panel->setAnchor({0.5f, 0.5f});
     panel->setPosition(size().center());
     addChild(panel);

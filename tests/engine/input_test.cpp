@@ -1,8 +1,11 @@
 // Who hears a touch, and the widgets that act on one.
+#include <fmt/core.h>
+
 #include "engine/button.h"
 #include "engine/edit_box.h"
 #include "engine/list_view.h"
 #include "engine/slider.h"
+#include "support/environment.h"
 #include "support/screen_test.h"
 
 namespace engine {
@@ -114,6 +117,32 @@ TEST_F(Input, AMessageBoxOutlivesASceneChangeAndHoldsInputUntilItIsClosed) {
     driver.tap("OK");
     driver.tap("normal");
     EXPECT_THAT(log, ElementsAre("click"));
+}
+
+// A host's "error" is the title of its box, and a peer may make it as long as it likes: a long
+// reason wraps at full size, a very long one shrinks, and the button stays on the screen.
+TEST_F(Input, AMessageBoxWrapsALongTitleAndKeepsItsButtonOnTheScreen) {
+    std::string reason;
+    for (int i = 0; i < 8; ++i) reason += "This host will not seat you, for reasons it gives. ";
+    const std::pair<std::string, float> cases[] = {
+        {reason, 1}, {std::string(1000, 'x'), 0.4f}, {std::string(20000, 'x'), 0}};
+    for (const auto& [title, scale] : cases) {
+        stage().showMessageBox("error", title);
+        scene = driver.show(std::make_shared<Scene>());
+        const auto heading = driver.findLabel(title);
+        ASSERT_NE(heading, nullptr);
+        EXPECT_GE(heading->scale(), scale) << title.size();
+        if (scale == 1) {
+            EXPECT_GT(heading->size().height, 3 * heading->fontSize());
+        }
+        EXPECT_TRUE(scene->boundingBox().contains(heading->screenBox().origin)) << title.size();
+        EXPECT_TRUE(scene->boundingBox().contains(driver.findLabel("OK")->screenBox().origin));
+        if (const auto folder = support::screenshotFolder()) {
+            driver.screenshot(*folder / fmt::format("long title-{}.png", title.size()));
+        }
+        driver.tap("OK");
+        EXPECT_FALSE(driver.shows("error"));
+    }
 }
 
 TEST_F(Input, ACheckBoxTogglesOnlyWhenItHasAHandler) {
