@@ -60,6 +60,8 @@ public:
     // Checks the answers to the current event. Throws std::runtime_error with the text of the first
     // rule that one breaks.
     void validate_responses(const std::vector<Action>& answers) const;
+    // The same for the answer of one seat, with the bare text of the rule.
+    void validate_response(int index, const Action& answer) const;
 
     // For the callbacks: the trace of an event with the board, and the two logs.
     void dump_action(const Action& event) const;

@@ -132,14 +132,17 @@ void validate_response_content(const Action& answer, const Seat& seat, const Pub
 
 }  // namespace
 
+void Game::validate_response(int index, const Action& answer) const {
+    const bool passes = type_of(answer) == ActionType::None;
+    validate(passes || answer.actor == index, "Invalid actor.");
+    validate_response_type(answer, seat(index), current_action);
+    if (!passes) validate_response_content(answer, seat(index), *this);
+}
+
 void Game::validate_responses(const std::vector<Action>& answers) const {
     try {
         for (int index = 0; index < SEAT_COUNT; ++index) {
-            const Action& answer = answers.at(index);
-            const bool passes = type_of(answer) == ActionType::None;
-            validate(passes || answer.actor == index, "Invalid actor.");
-            validate_response_type(answer, seat(index), current_action);
-            if (!passes) validate_response_content(answer, seat(index), *this);
+            validate_response(index, answers.at(index));
         }
     } catch (const std::runtime_error& error) {
         base::trace("{0}", error.what());

@@ -38,11 +38,12 @@ ServerSettingsLayer::ServerSettingsLayer(const std::vector<int>& settings) {
     look::addBackdrop(*this);
     setTable(settings);
     look::addNotice(*this, 0.33f, "Waiting for the host to start the game");
-    look::addBackButton(*this, [this] { closeScene(); });
+    // The player may rather host, or join another game.
+    look::addBackButton(*this, [] { menus::openRoleMenu(); });
 }
 
 void ServerSettingsLayer::closeScene() {
-    menus::openRoleMenu();
+    menus::openGameMenu(Protocol::TCP);
 }
 
 void ServerSettingsLayer::setTable(const std::vector<int>& settings) {

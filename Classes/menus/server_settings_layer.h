@@ -11,6 +11,7 @@ public:
     // value that is missing has no row, and one that means nothing an empty row.
     explicit ServerSettingsLayer(const std::vector<int>& settings);
 
+    // The host has refused the join: back to the network game menu, where any lost game leads.
     void closeScene() override;
 
 private:

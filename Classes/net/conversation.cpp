@@ -4,6 +4,7 @@
 
 #include "base/current_error.h"
 #include "base/trace.h"
+#include "net/one_line.h"
 #include "net/wire.h"
 
 namespace net {
@@ -71,7 +72,9 @@ void Conversation::handle_read(std::error_code error, const std::string& text) {
     try {
         handlers_.message(*this, text);
     } catch (...) {
-        base::trace("Exception in thread: {}", base::current_error());
+        const std::string error = base::current_error();
+        base::trace("Exception in thread: {}", error);
+        base::warn("Left the game at a message that can't be handled: {}", one_line(error));
         return fail(std::make_error_code(std::errc::bad_message));
     }
     write_next_answer();

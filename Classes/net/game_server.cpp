@@ -5,6 +5,7 @@
 #include "game/active_game.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
+#include "net/one_line.h"
 #include "net/play_game.h"
 #include "net/rating.h"
 
@@ -67,8 +68,12 @@ void ActiveGameServer::process_one_game(const Players& players) {
             result_ = std::move(result);
             engine_.post([this] { store_result(); });
         });
+    } catch (const ServerStopped& stopped) {
+        base::trace("Exception in play_game: {}", stopped.what());
     } catch (...) {
-        base::trace("Exception in play_game: {}", base::current_error());
+        const std::string error = base::current_error();
+        base::trace("Exception in play_game: {}", error);
+        base::warn("The game has ended early: {}", net::one_line(error));
     }
     for (const auto& player : players) player->close();
     engine_.post([this] { end_game(); });

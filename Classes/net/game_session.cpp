@@ -35,17 +35,33 @@ void GameSession::handle_mjprotocol_read(std::error_code error, const std::strin
     } catch (const std::runtime_error& refusal) {
         return base::trace("Exception in thread: {}", refusal.what());
     }
-    if (lobby_.is_full()) return refuse_as_busy();
-    lobby_.seat(make_player(lobby_.link(socket_), std::move(name)));
+    lobby_.join(shared_from_this(), std::move(name));
+}
+
+std::shared_ptr<Player> GameSession::take_seat(std::string name) {
+    return make_player(lobby_.link(socket_), std::move(name), !is_own());
 }
 
 void GameSession::refuse_as_busy() {
     base::trace("{}\nQuantity of Players {} is enough", busy_reply(), SEAT_COUNT);
-    socket_->write(busy_reply(), std::bind_front(&GameSession::handle_busy, shared_from_this()));
+    refuse(busy_reply());
 }
 
+void GameSession::refuse_the_name() {
+    const std::string reply = R"({"type":"error","message":"This name is taken at this table."})";
+    base::trace("{}", reply);
+    refuse(reply);
+}
+
+void GameSession::refuse(std::string reply) {
+    socket_->write(std::move(reply),
+                   std::bind_front(&GameSession::handle_busy, shared_from_this()));
+}
+
+// The peer has been told, so nothing it sends now could change a thing.
 void GameSession::handle_busy(std::error_code) {
     base::trace("handle_busy");
+    socket_->close();
 }
 
 std::string TCPActiveGameSession::hello(const ServerSettings& settings) const {
@@ -58,8 +74,9 @@ std::string TCPActiveGameSession::busy_reply() const {
     return R"({"type":"error","message":"The room is busy. Quantity of players is enough."})";
 }
 
-std::shared_ptr<Player> TCPActiveGameSession::make_player(SeatLink link, std::string name) const {
-    return std::make_shared<TCPPlayer>(std::move(link), std::move(name));
+std::shared_ptr<Player> TCPActiveGameSession::make_player(SeatLink link, std::string name,
+                                                          bool guest) const {
+    return std::make_shared<TCPPlayer>(std::move(link), std::move(name), guest);
 }
 
 std::string UDSActiveGameSession::hello(const ServerSettings&) const {
@@ -70,7 +87,8 @@ std::string UDSActiveGameSession::busy_reply() const {
     return R"({"type":"error","message":"The room is busy. Retry after a while."})";
 }
 
-std::shared_ptr<Player> UDSActiveGameSession::make_player(SeatLink link, std::string name) const {
+std::shared_ptr<Player> UDSActiveGameSession::make_player(SeatLink link, std::string name,
+                                                          bool /*guest*/) const {
     return std::make_shared<UDSPlayer>(std::move(link), std::move(name));
 }
 

@@ -25,15 +25,22 @@ public:
     void start();
     void close() { socket_->close(); }
 
+    // For the lobby, once the peer has joined.
+    bool is_own() const { return socket_->is_own(); }
+    std::shared_ptr<Player> take_seat(std::string name);
+    void refuse_as_busy();
+    void refuse_the_name();
+
 private:
     virtual std::string hello(const ServerSettings& settings) const = 0;
     virtual std::string busy_reply() const = 0;
-    virtual std::shared_ptr<Player> make_player(SeatLink link, std::string name) const = 0;
+    virtual std::shared_ptr<Player> make_player(SeatLink link, std::string name,
+                                                bool guest) const = 0;
 
     void handle_handshake(std::error_code error);
     void handle_mjprotocol_write(std::error_code error);
     void handle_mjprotocol_read(std::error_code error, const std::string& text);
-    void refuse_as_busy();
+    void refuse(std::string reply);
     void handle_busy(std::error_code error);
 
     Lobby& lobby_;
@@ -47,7 +54,7 @@ public:
 private:
     std::string hello(const ServerSettings& settings) const override;
     std::string busy_reply() const override;
-    std::shared_ptr<Player> make_player(SeatLink link, std::string name) const override;
+    std::shared_ptr<Player> make_player(SeatLink link, std::string name, bool guest) const override;
 };
 
 class UDSActiveGameSession final : public GameSession {
@@ -57,7 +64,7 @@ public:
 private:
     std::string hello(const ServerSettings& settings) const override;
     std::string busy_reply() const override;
-    std::shared_ptr<Player> make_player(SeatLink link, std::string name) const override;
+    std::shared_ptr<Player> make_player(SeatLink link, std::string name, bool guest) const override;
 };
 
 template <typename Session>

@@ -1,6 +1,9 @@
 #include "net/lobby.h"
 
+#include <algorithm>
+
 #include "base/trace.h"
+#include "core/constants.h"
 #include "net/game_session.h"
 
 namespace mahjong {
@@ -65,6 +68,38 @@ void Lobby::make_room_for_a_session() {
     if (waiting_.size() < net::kMaxWaitingSessions) return;
     waiting_.front().lock()->close();
     waiting_.pop_front();
+}
+
+void Lobby::join(const std::shared_ptr<GameSession>& session, std::string name) {
+    std::erase_if(waiting_, [&](const auto& waiting) { return waiting.lock() == session; });
+    const bool own = session->is_own();
+    if (own || host_seated_) return admit(session, name, own);
+
+    if (early_guests_.size() == SEAT_COUNT - 1) return session->refuse_as_busy();
+    if (is_taken(name, false)) return session->refuse_the_name();
+    base::trace("{} waits for the host", name);
+    early_guests_.push_back({session, std::move(name)});
+}
+
+void Lobby::admit(const std::shared_ptr<GameSession>& session, const std::string& name, bool own) {
+    if (is_full()) return session->refuse_as_busy();
+    if (is_taken(name, own)) return session->refuse_the_name();
+    seat(session->take_seat(name));
+    // The first of this device's own clients is the host's table: the computer players come only
+    // once somebody has a seat.
+    if (!own || std::exchange(host_seated_, true)) return;
+    for (const Guest& guest : std::exchange(early_guests_, {})) {
+        admit(guest.session, guest.name, false);
+    }
+}
+
+// The names of the computer players are reserved before they join, and the host's before the
+// early guests are let in.
+bool Lobby::is_taken(const std::string& name, bool own) const {
+    if (std::ranges::count(names_, name) > 0) return true;
+    if (own) return false;
+    return std::ranges::count(AI_NAMES, name) > 0 ||
+           std::ranges::count(early_guests_, name, &Guest::name) > 0;
 }
 
 SeatLink Lobby::link(std::shared_ptr<net::Connection> connection) {

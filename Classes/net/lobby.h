@@ -1,4 +1,7 @@
 // A server's I/O side: accepts connections, lets each try to join, and fills the four seats.
+// The host's own table sits first: a guest who joins before it waits for it, so that nobody on the
+// network can take the host's seat. Two seats never share a name, and no guest takes the name of
+// the host or of a computer player.
 #pragma once
 
 #include <deque>
@@ -40,14 +43,22 @@ public:
     std::vector<std::string> player_names() const;
 
     // For the sessions, on the I/O thread.
-    bool is_full() const { return players_.size() == SEAT_COUNT; }
+    void join(const std::shared_ptr<GameSession>& session, std::string name);
     SeatLink link(std::shared_ptr<net::Connection> connection);
-    void seat(std::shared_ptr<Player> player);
 
 private:
+    struct Guest {
+        std::shared_ptr<GameSession> session;
+        std::string name;
+    };
+
     void accept_and_run();
     void handle_accept(std::error_code error, std::shared_ptr<net::Connection> connection);
     void make_room_for_a_session();
+    void admit(const std::shared_ptr<GameSession>& session, const std::string& name, bool own);
+    bool is_taken(const std::string& name, bool own) const;
+    bool is_full() const { return players_.size() == SEAT_COUNT; }
+    void seat(std::shared_ptr<Player> player);
 
     const ServerSettings& settings_;
     const MakeSession make_session_;
@@ -57,6 +68,8 @@ private:
     std::unique_ptr<net::Listener> listener_;
     const std::string address_;
     std::deque<std::weak_ptr<GameSession>> waiting_;
+    bool host_seated_ = false;
+    std::vector<Guest> early_guests_;  // in the order in which they joined
     Players players_;
 
     // The game rewrites its players' names, so the engine thread gets copies of its own.

@@ -40,6 +40,9 @@ public:
         StreamConnection::write(std::move(message) + '\n', std::move(done));
     }
 
+    // Only this device's programs reach the socket, and the local game seats nobody else.
+    bool is_own() override { return true; }
+
 private:
     std::string incoming_;
 };

@@ -7,6 +7,7 @@
 #include "game/action_type.h"
 #include "game/game.h"
 #include "game/local_tsumogiri.h"
+#include "net/one_line.h"
 
 namespace mahjong {
 namespace {
@@ -80,13 +81,33 @@ std::optional<Action> TCPPlayer::ask(const Action& view, std::chrono::seconds de
         base::trace("wait_for tree");
         return std::nullopt;
     }
+    std::optional<Action> answer;
     try {
         if (reply.error) throw std::system_error(reply.error);
         base::trace("After async_write\nAfter async_read_some");
-        return read_answer(reply.text);
+        answer = read_answer(reply.text);
     } catch (const std::runtime_error& error) {
         base::trace("DISCONNECT: {}", error.what());
         return std::nullopt;
+    }
+    if (guest_ && !keeps_the_rules(view, *answer)) return std::nullopt;
+    return answer;
+}
+
+// As the referee will check it once all four have answered, where a fault ends the game.
+bool TCPPlayer::keeps_the_rules(const Action& view, const Action& answer) const {
+    try {
+        if (!view.is("replacement")) {
+            game.lock()->validate_response(id, answer);
+        } else if (!answer.is("none")) {
+            throw std::runtime_error("Incorrect responce");
+        }
+        return true;
+    } catch (const std::exception& refusal) {
+        base::trace("{0}", refusal.what());
+        base::warn("The guest in seat {} is replaced for an answer against the rules: {}", id,
+                   net::one_line(refusal.what()));
+        return false;
     }
 }
 

@@ -37,10 +37,13 @@ private:
 };
 
 // A seat of the network game. When its answer is late or unreadable, or its connection fails, a
-// player that discards what it draws takes over, and the game goes on.
+// player that discards what it draws takes over, and the game goes on. So it does when a guest, a
+// player from another device, answers against the rules; the host's own seats are trusted to keep
+// them, and the referee ends the game when one does not.
 class TCPPlayer final : public RemotePlayer {
 public:
-    using RemotePlayer::RemotePlayer;
+    TCPPlayer(SeatLink link, std::string player_name, bool guest)
+        : RemotePlayer(std::move(link), std::move(player_name)), guest_(guest) {}
 
     Action respond_to_action(const Action& view) override;
 
@@ -49,7 +52,10 @@ public:
 
 private:
     std::optional<Action> ask(const Action& view, std::chrono::seconds deadline);
+    bool keeps_the_rules(const Action& view, const Action& answer) const;
     Action replacePlayer(const Action& view);
+
+    const bool guest_;
 };
 
 // A seat of the local game. It has all the time in the world, and a failure ends the game.

@@ -6,9 +6,11 @@
 #include <boost/asio/ssl/context.hpp>
 #include <boost/asio/ssl/error.hpp>
 #include <boost/asio/ssl/stream.hpp>
+#include <optional>
 #include <vector>
 
 #include "base/trace.h"
+#include "net/own_connections.h"
 #include "net/stream_connection.h"
 #include "net/wire.h"
 
@@ -60,9 +62,36 @@ public:
                                 });
     }
 
+    // The voucher goes first, so that no moment passes in which it names a closed connection.
+    void close() override {
+        own_.reset();
+        StreamConnection::close();
+    }
+
+    bool is_own() override {
+        if (role_ == TlsStream::client) return own_.has_value();
+        const std::optional<Ends> server = ends();
+        return server && is_own_connection(*server);
+    }
+
+    // For a client, once it has connected.
+    void vouch_for() {
+        if (const std::optional<Ends> client = ends()) own_.emplace(*client);
+    }
+
 private:
+    std::optional<Ends> ends() {
+        boost::system::error_code unbound, gone;
+        const tcp::endpoint local = socket().local_endpoint(unbound);
+        const tcp::endpoint remote = socket().remote_endpoint(gone);
+        if (unbound || gone) return std::nullopt;
+        return Ends{.local = {local.address().to_string(), local.port()},
+                    .remote = {remote.address().to_string(), remote.port()}};
+    }
+
     TlsStream::handshake_type role_;
     std::array<char, kMaxTlsMessage> data_{};
+    std::optional<OwnConnection> own_;
 };
 
 // The key has no pass phrase. Without this OpenSSL would ask for one on the terminal.
@@ -141,7 +170,12 @@ Dialer tls_dialer(std::shared_ptr<TlsTrust> trust, const std::string& host, std:
     return [trust = std::move(trust), endpoints = resolve(host, port)](IoThread& io,
                                                                        Connection::Done connected) {
         auto connection = std::make_shared<TlsConnection>(io, *trust, TlsStream::client);
-        asio::async_connect(connection->socket(), endpoints, connection->completion(connected));
+        Connection::Done vouched = [connection = connection.get(),
+                                    connected = std::move(connected)](std::error_code error) {
+            if (!error) connection->vouch_for();
+            connected(error);
+        };
+        asio::async_connect(connection->socket(), endpoints, connection->completion(vouched));
         return connection;
     };
 }

@@ -33,6 +33,10 @@ public:
     virtual void write(std::string message, Done done) = 0;
     // Abrupt: there is no TLS shutdown. An operation in progress completes with an error.
     virtual void close() = 0;
+
+    // Whether one of this process's own clients made it: the host's table or a computer player.
+    // A server asks, on its I/O thread, once the client has spoken.
+    virtual bool is_own() = 0;
 };
 
 // Listens from its construction to its destruction.

@@ -36,7 +36,9 @@ void KyokuScene::queueProcessing() {
             onGameEvent();
         }
     } catch (...) {
-        base::trace("KyokuScene::queueProcessing: {}", base::current_error());
+        const std::string error = base::current_error();
+        base::trace("KyokuScene::queueProcessing: {}", error);
+        base::warn("The game has been aborted over a message that can't be read: {}", error);
         abandon("The game has been aborted", "Parse error");
     }
 }

@@ -34,7 +34,7 @@ class LobbyPanel : public engine::Layer {
 public:
     // The panel's time is over.
     virtual void closeLayer() { removeFromParent(); }
-    // There will be no game: leaves the table for the choice between hosting and joining.
+    // There will be no game: leaves the table for the menu that the panel leads to.
     virtual void closeScene() = 0;
 };
 

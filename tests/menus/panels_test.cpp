@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "menus/create_game_layer.h"
+#include "menus/game_menu_scene.h"
 #include "menus/game_role_scene.h"
 #include "menus/join_to_game_layer.h"
 #include "menus/menu_fixture.h"
@@ -64,6 +65,15 @@ TEST_F(PanelsWithoutADaemon, BackLeavesForTheRoleMenu) {
     tapBackButton();
     EXPECT_TRUE(driver.running<GameRoleScene>());
     EXPECT_THAT(lobby.requests, ElementsAre("stop"));
+}
+
+// As after a lost connection, where the back button would lead to the role menu.
+TEST_F(Panels, AJoinThatTheHostRefusesLeadsToTheNetworkGameMenu) {
+    const auto panel = std::make_shared<ServerSettingsLayer>(std::vector{1, 1, 15});
+    driver.show(support::sceneWith(panel));
+    panel->closeScene();
+    driver.step();
+    EXPECT_TRUE(driver.running<NetworkGameScene>());
 }
 
 TEST_F(Panels, TheHostsSettingsAreShownWhateverItSent) {

@@ -142,6 +142,25 @@ public:
         host.awaitTrace("start_kyoku");
     }
 
+    // The guest joins under the host's name, is told so, and is back at the network game menu.
+    void joinUnderTheHostsName() {
+        twin_.show(GameRoleScene::createScene());
+        click(host, "Start Server");
+        host.awaitTrace("Waiting for 3 more players");
+        click(guest, "Join to Game");
+        twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
+        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
+        click(guest, kAnnounced);
+
+        const std::string taken = "This name is taken at this table.";
+        guest.awaitTrace("message box: " + taken);
+        twin_.show(NetworkGameScene::createScene());
+        twin_.stage().showMessageBox("error", taken);
+        expectTwinsPicture(guest);
+        tap(guest, "OK");
+        expectTwinsPicture(guest);
+    }
+
     // Plays until the host has traced the text that many more times.
     void playUntil(const std::string& text, int times, std::vector<MousePlayer> players) {
         const int wanted = occurrences(host.traces(), text) + times;
@@ -289,6 +308,18 @@ void playAndOutliveEachOther(bool strong) {
     });
     meeting.keep(host);
     EXPECT_TRUE(host.quitProgram());
+}
+
+TEST(TwoPrograms, AGuestUnderANameThatIsTakenIsToldSo) {
+    if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
+    Meeting meeting;
+    for (Device* device : {&meeting.host, &meeting.guest}) {
+        meeting.start(*device);
+        meeting.enterName(*device, "Akira");
+    }
+    meeting.joinUnderTheHostsName();
+    EXPECT_TRUE(meeting.host.quitProgram());
+    EXPECT_TRUE(meeting.guest.quitProgram());
 }
 
 TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {

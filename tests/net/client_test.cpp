@@ -151,9 +151,12 @@ TEST(TableClient, ReportsAFailedConnect) {
 TEST(TableClient, ReportsAMessageThatItCannotRead) {
     ScriptedServer server({R"({"type":"tsumo","actor":"nobody"})"});
     net::UDSClient client;
+    testing::internal::CaptureStderr();
     client.connect("vanox");
     loss_of(client);
     EXPECT_EQ(client.queueSize(), 0);
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                HasSubstr("Left the game at a message that can't be handled: "));
 }
 
 TEST(TableClient, HoldsTheServerBackWhileItsRingIsFull) {

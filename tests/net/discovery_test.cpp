@@ -92,11 +92,16 @@ void be_the_host() {
     std::optional<ServiceAnnouncement> announcement("Akira");
     const ServiceAnnouncement long_one(kLongName);
 
+    // The host's own seat comes first; a guest would wait for it.
+    ComputerClient own(ComputerClient::hosted_game(kGamePort), Discarder("Akira"));
+    own.connect();
+
     auto guest = std::async(std::launch::async, runThisTest, "on_guest");
     run_until([&] {
-        return !server->player_names().empty() || guest.wait_for(10ms) == std::future_status::ready;
+        return server->player_names().size() == 2 ||
+               guest.wait_for(10ms) == std::future_status::ready;
     });
-    EXPECT_THAT(server->player_names(), ElementsAre("Guest"));
+    EXPECT_THAT(server->player_names(), ElementsAre("Akira", "Guest"));
     EXPECT_EQ(announcement->status(), DiscoveryStatus::Running);
     announcement.reset();
     EXPECT_EQ(guest.get(), 0);

@@ -1,9 +1,11 @@
 // Whatever one peer of a network game does, the other seats get to finish it.
+#include <fmt/core.h>
 #include <sys/resource.h>
 
 #include <future>
 #include <thread>
 
+#include "db/sqlite_manager.h"
 #include "net/remote_player.h"
 #include "net/served_game.h"
 #include "siskin/client/tcp_siskin.h"
@@ -14,6 +16,7 @@ namespace {
 using namespace mahjong;
 using namespace support;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 // The hostile peer takes seat 1, so that seats both before and after it hear of its replacement.
 Peer seat_among_siskins(ServedGame& game) {
@@ -65,6 +68,71 @@ TEST(HostilePeer, IsReplacedForAnAnswerThatCannotBeRead) {
     }
 }
 
+// A kind of tile that the hand lacks, red fives aside.
+std::string a_tile_not_in(const std::vector<Pai>& hand) {
+    for (int kind = 0;; ++kind) {
+        const Pai tile = Pai::from_id(kind);
+        if (std::ranges::none_of(hand, [&](const Pai& held) { return held.id == tile.id; })) {
+            return tile.to_s();
+        }
+    }
+}
+
+TEST(HostilePeer, IsReplacedForAnAnswerAgainstTheRulesAndTheGameIsStored) {
+    // Written with the tile drawn for {0} and a tile that the hand lacks for {1}.
+    const struct {
+        const char* cheat;
+        std::vector<const char*> answers;
+        const char* rule;
+    } cases[] = {
+        {"a tile it doesn't hold",
+         {R"({{"type":"dahai","actor":1,"pai":"{1}","tsumogiri":false}})"},
+         "Cannot dahai this pai."},
+        {"a call it wasn't offered",
+         {R"({{"type":"pon","actor":1,"target":0,"pai":"{0}","consumed":["{0}","{0}"]}})"},
+         "Unexpected response type pon"},
+        {"another seat's actor",
+         {R"({{"type":"dahai","actor":2,"pai":"{0}","tsumogiri":true}})"},
+         "Invalid actor."},
+        {"an answer twice",
+         {R"({{"type":"dahai","actor":1,"pai":"{0}","tsumogiri":true}})",
+          R"({{"type":"dahai","actor":1,"pai":"{0}","tsumogiri":true}})"},
+         "Unexpected response type dahai"},
+        // What it says reaches the terminal, but not the terminal's controls.
+        {"a server's notice",
+         {R"({{"type":"error","actor":1,"message":"Oops\u001b[2J"}})"},
+         "Oops [2J"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cheat);
+        ServedGame game(GameVenue::Network);
+        Peer rogue = seat_among_siskins(game);
+        std::vector<Pai> hand;
+        const Action draw = play_until(rogue, [&](const Action& message) {
+            if (message.is("start_kyoku")) hand = message.tehais->at(1);
+            return is_own_draw(message);
+        });
+        hand.push_back(*draw.pai);
+
+        testing::internal::CaptureStderr();
+        for (const char* answer : c.answers) {
+            rogue.write(fmt::format(fmt::runtime(answer), draw.pai->to_s(), a_tile_not_in(hand)));
+        }
+        // The seat is given up, and the connection closed after the game.
+        while (!rogue.read().empty()) continue;
+        ASSERT_TRUE(game.finishes());
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::AllOf(HasSubstr("seat 1 is replaced"), HasSubstr(c.rule)));
+
+        const std::vector<Action> log = game.log();
+        EXPECT_TRUE(log.back().is("end_game"));
+        EXPECT_THAT(replaced_seats(game), ElementsAre(1));
+        EXPECT_THAT(SQLiteManager::getInstance()->selectPlayersFromScores(true),
+                    testing::UnorderedElementsAre("Rogue", "SI1", "SI2", "SI3"));
+        EXPECT_EQ(game.stored("Rogue").score_.back(), log.back().scores->at(1));
+    }
+}
+
 // Every event of the hand in a soak; otherwise the first few, and a sample of the rest.
 TEST(HostilePeer, MayResetItsConnectionAtAnyEvent) {
     const int stride = support::soaking() ? 1 : 23;
@@ -105,7 +173,7 @@ TEST(HostilePeer, GoneJustBeforeTheEndHoldsNobodyUp) {
         rogue->reset();
     };
     ServedGame game(GameVenue::Network, settings);
-    Peer at_the_ranking = game.seat_peer("Me");
+    Peer at_the_ranking = game.seat_host("Me");
     rogue.emplace(game.seat_peer("Rogue"));
     game.seat_discarders({"A", "B"});
     const std::jthread plays([&] {

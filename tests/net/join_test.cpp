@@ -3,6 +3,9 @@
 
 #include <openssl/ssl.h>
 
+#include <atomic>
+#include <thread>
+
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/ssl/stream.hpp>
 
@@ -10,6 +13,7 @@
 #include "net/game_session.h"
 #include "net/lobby.h"
 #include "net/served_game.h"
+#include "support/trace_capture.h"
 
 namespace {
 
@@ -74,7 +78,7 @@ TEST_P(Joining, SeatsOnlyTheFirstFourGoodJoins) {
     stranger.join("Stranger", "other");
     EXPECT_EQ(stranger.read(), "");
 
-    Peer first = game.seat_peer("A");
+    Peer first = game.seat_host("A");
     game.seat_discarders({"B", "C", "D"});
     Peer fifth = game.connect_peer();
     fifth.join("E");
@@ -86,6 +90,68 @@ TEST_P(Joining, SeatsOnlyTheFirstFourGoodJoins) {
     play_until(first, of_type("end_game"));
     first.close();
     EXPECT_TRUE(game.finishes());
+}
+
+// The server is started, and the table connects, while a peer joins again and again.
+TEST(Lobby, APeerThatKeepsJoiningNeverTakesTheHostsSeat) {
+    const std::uint16_t port = TCPActiveGameServer::create(0, {})->port();
+    const TraceCapture trace;
+    std::atomic<bool> stopping = false;
+    std::atomic<int> joins = 0;
+    std::jthread rogue([&] {
+        std::vector<Peer> joined;
+        while (!stopping) {
+            try {
+                joined.push_back(Peer::over_tls(port));
+                joined.back().join(fmt::format("Rogue{}", joins.load()));
+                ++joins;
+            } catch (const std::exception&) {
+                continue;  // nobody listens yet, or any more
+            }
+        }
+    });
+
+    // Were a peer seated first, the table would hear of the game once the peers had been replaced.
+    ServerSettings settings = quick_game();
+    settings.time_limit = 1;
+    const auto server = TCPActiveGameServer::create(port, settings);
+    server->start();
+    while (joins == 0) std::this_thread::yield();
+    net::TCPClient table(port);
+    table.connect(net::kThisDevice);
+    table.sendResponse(Discarder("Me")(play_until(table, of_type("hello"))).to_json());
+    const Action start = play_until(table, [](const Action& message) {
+        return message.is("start_game") || message.is("error");
+    });
+    stopping = true;
+    server->stop();
+
+    EXPECT_NE(trace.text().find("Rogue0 waits for the host"), std::string::npos);
+    ASSERT_TRUE(start.is("start_game")) << start.to_json();
+    EXPECT_THAT(start.names.value(),
+                ElementsAre("Me", testing::StartsWith("Rogue"), testing::StartsWith("Rogue"),
+                            testing::StartsWith("Rogue")));
+}
+
+TEST(Lobby, RefusesANameThatIsTakenOrReservedAndSeatsTheOthers) {
+    const std::string taken = R"({"type":"error","message":"This name is taken at this table."})";
+    ServedGame game(GameVenue::Network);
+    Peer early = game.connect_peer();
+    early.join("Me");
+    Peer host = game.seat_host("Me");
+    EXPECT_EQ(early.read(), taken);
+    EXPECT_EQ(early.read(), "");
+
+    Peer ann = game.seat_peer("Ann");
+    for (const char* name : {"Me", "Ann", "SI1", "SUO3"}) {
+        Peer impostor = game.connect_peer();
+        impostor.join(name);
+        EXPECT_EQ(impostor.read(), taken) << name;
+        EXPECT_EQ(impostor.read(), "") << name;
+    }
+    Peer bob = game.seat_peer("Bob");
+    game.seat_discarders({"SI1"});
+    EXPECT_THAT(game.server->player_names(), ElementsAre("Me", "Ann", "Bob", "SI1"));
 }
 
 TEST(Lobby, WaitsForTheEndOfALocalJoinsLine) {
@@ -101,10 +167,11 @@ TEST(Lobby, WaitsForTheEndOfALocalJoinsLine) {
 
 TEST(Lobby, FourOfTheLongestNamesFitIntoOneRead) {
     ServedGame game(GameVenue::Network);
-    const std::string longest(198, 'x');
-    const auto client = game.seat_table_client(longest);
-    game.seat_discarders({longest, longest, longest});
-    EXPECT_EQ(play_until(*client, [](auto&) { return true; }).names, std::vector(4, longest));
+    std::vector<std::string> longest;
+    for (const char last : {'a', 'b', 'c', 'd'}) longest.push_back(std::string(197, 'x') + last);
+    const auto client = game.seat_table_client(longest[0]);
+    game.seat_discarders({longest[1], longest[2], longest[3]});
+    EXPECT_EQ(play_until(*client, [](auto&) { return true; }).names, longest);
 }
 
 using Clock = std::chrono::steady_clock;

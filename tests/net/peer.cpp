@@ -10,6 +10,8 @@
 #include <boost/asio/write.hpp>
 #include <optional>
 
+#include "net/own_connections.h"
+
 namespace support {
 namespace asio = boost::asio;
 using asio::ip::tcp;
@@ -28,6 +30,7 @@ struct Peer::Sockets {
     asio::local::stream_protocol::socket local{shared_context()};
     tcp::socket plain{shared_context()};
     std::optional<asio::ssl::stream<tcp::socket&>> tls;
+    std::optional<net::OwnConnection> own;
     boost::system::error_code error;  // a test learns of it from an empty read
 
     std::size_t with_stream(auto operation) {
@@ -53,7 +56,21 @@ Peer Peer::over_tcp(std::uint16_t port) {
 }
 
 Peer Peer::over_tls(std::uint16_t port) {
+    return shake_hands(over_tcp(port));
+}
+
+Peer Peer::own_over_tls(std::uint16_t port) {
     Peer peer = over_tcp(port);
+    const auto end = [](const tcp::endpoint& endpoint) {
+        return net::Endpoint{endpoint.address().to_string(), endpoint.port()};
+    };
+    const tcp::socket& socket = peer.sockets_->plain;
+    peer.sockets_->own.emplace(
+        net::Ends{end(socket.local_endpoint()), end(socket.remote_endpoint())});
+    return shake_hands(std::move(peer));
+}
+
+Peer Peer::shake_hands(Peer peer) {
     asio::ssl::context trusting_anybody(asio::ssl::context::tls);
     peer.sockets_->tls.emplace(peer.sockets_->plain, trusting_anybody);
     peer.sockets_->tls->handshake(asio::ssl::stream_base::client);
@@ -82,6 +99,7 @@ void Peer::join(std::string_view name, std::string_view room) {
 }
 
 void Peer::close() {
+    sockets_->own.reset();
     sockets_->local.close(sockets_->error);
     sockets_->plain.close(sockets_->error);
 }

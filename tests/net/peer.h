@@ -11,7 +11,10 @@ namespace support {
 class Peer {
 public:
     static Peer local();
+    // From another device, as far as the server can tell.
     static Peer over_tls(std::uint16_t port);
+    // Vouched for as one of this process's own clients, as the host's table is.
+    static Peer own_over_tls(std::uint16_t port);
     // Connected to the TLS port, without a handshake.
     static Peer over_tcp(std::uint16_t port);
 
@@ -33,6 +36,7 @@ public:
 private:
     struct Sockets;
     Peer();
+    static Peer shake_hands(Peer peer);
 
     std::unique_ptr<Sockets> sockets_;
 };

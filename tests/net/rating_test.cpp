@@ -22,15 +22,20 @@ TEST(Rating, MovesLessWithExperienceAndTowardsTheTable) {
     EXPECT_DOUBLE_EQ(rating_after(1900, 250, 3, 1500), 1900 + 0.5 * (-10 - 10));
 }
 
+// The servers seat no two players of one name, and the rating does not count on it.
 TEST(Rating, AveragesOverTheFourSeatsWhenTwoShareAName) {
-    ServedGame game(GameVenue::Network);
-    SQLiteManager::getInstance()->updatePlayersData("Me", 1700.0, 99, true);
+    SQLiteManager& db = *SQLiteManager::getInstance();
+    db.setUp();
+    db.insertPlayersData("Me", PlayerKind::Self, 1700.0, 99, true);
     // As a pattern, the newcomer's name would match "Me".
-    game.seat_discarders({"Me", "m%", "Me", "SI1"});
-    ASSERT_TRUE(game.finishes());
+    GameResult result{.game_id = "", .seat_names = {"Me", "m%", "Me", "SI1"}, .name_to_stat = {}};
+    for (const auto& [name, place] : {std::pair{"Me", 2}, {"m%", 1}, {"SI1", 4}}) {
+        result.name_to_stat[name].ranks_ = {place};
+    }
+    computeRate(result, GameVenue::Network);
 
-    const auto place = [&](const char* name) { return game.stored(name).ranks_.at(0); };
-    EXPECT_EQ(game.stored("Me").ranks_.size(), 1u);
+    const auto place = [&](const char* name) { return result.name_to_stat[name].ranks_.at(0); };
+    EXPECT_EQ(db.getScoresData("Me", true)["Me"].ranks_.size(), 1u);
     EXPECT_DOUBLE_EQ(network_row("Me").rating, rating_after(1700, 100, place("Me"), 1600));
     EXPECT_EQ(network_row("Me").games_played, 100);
     EXPECT_DOUBLE_EQ(network_row("m%").rating, rating_after(1500, 1, place("m%"), 1600));

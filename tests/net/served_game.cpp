@@ -76,8 +76,19 @@ Peer ServedGame::connect_peer() const {
     return network ? Peer::over_tls(port) : Peer::local();
 }
 
+Peer ServedGame::connect_host() const {
+    return network ? Peer::own_over_tls(port) : Peer::local();
+}
+
 Peer ServedGame::seat_peer(const std::string& name) {
     Peer peer = connect_peer();
+    peer.join(name);
+    await_seat();
+    return peer;
+}
+
+Peer ServedGame::seat_host(const std::string& name) {
+    Peer peer = connect_host();
     peer.join(name);
     await_seat();
     return peer;

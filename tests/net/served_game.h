@@ -43,10 +43,14 @@ public:
     // Each returns when the player is seated.
     void seat(std::unique_ptr<net::ComputerClient> client);
     void seat_discarders(const std::vector<std::string>& names);
+    // Over TLS a guest from another device, who gets a seat only after this device's first player.
     Peer seat_peer(const std::string& name);
+    // In the host's own seat, over either transport.
+    Peer seat_host(const std::string& name);
     std::unique_ptr<net::NClient> seat_table_client(const std::string& name);
 
     Peer connect_peer() const;
+    Peer connect_host() const;
     // Waits for the end of the game, and says whether it was played out.
     bool finishes();
 

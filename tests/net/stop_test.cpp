@@ -21,7 +21,7 @@ class Stopping : public OverEachTransport {
 protected:
     void SetUp() override {
         // The peers' shared context and a sanitizer's own thread come with the first game.
-        ServedGame(GetParam()).seat_peer("First");
+        ServedGame(GetParam()).seat_host("First");
         threads_ = count_entries("/proc/self/task");
         descriptors_ = count_entries("/proc/self/fd");
     }
@@ -38,8 +38,11 @@ protected:
     // The peer hears of the stop, and no game is stored.
     void stop_with(ServedGame& game, Peer& peer) {
         game.server->on_game_over([](bool) { ADD_FAILURE() << "told of a game that it stopped"; });
+        testing::internal::CaptureStderr();
         game.server->stop();
         game.server->stop();
+        EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                    testing::Not(testing::HasSubstr("ended early")));
         while (!peer.read().empty()) continue;
         peer.close();
         expect_nothing_left(game);
@@ -74,7 +77,7 @@ TEST_P(Stopping, DuringAPause) {
     ServerSettings settings = quick_game();
     settings.game_speed = 100'000;
     ServedGame game(GetParam(), settings);
-    Peer player = game.seat_peer("Me");
+    Peer player = game.seat_host("Me");
     game.seat_discarders({"SUO1", "SUO2", "SUO3"});
     player.read();
     stop_with(game, player);
@@ -98,10 +101,10 @@ INSTANTIATE_TEST_SUITE_P(, StoppingOverTls, testing::Values(GameVenue::Network),
 
 TEST_P(StoppingOverTls, DuringAReplacement) {
     ServedGame game(GetParam());
+    Peer player = game.seat_host("Me");
     game.seat_peer("Gone").reset();
-    Peer player = game.seat_peer("Me");
     game.seat_discarders({"SUO1", "SUO2"});
-    EXPECT_EQ(player.read(), R"({"type":"replacement","actor":0})");
+    EXPECT_EQ(play_until(player, of_type("replacement")).actor, 1);
     stop_with(game, player);
 }
 

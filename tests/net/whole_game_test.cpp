@@ -114,22 +114,26 @@ TEST_P(WholeGame, TheTablesRingWrapsAround) {
     EXPECT_THAT(game.log_names(), IsEmpty());
 }
 
-TEST_P(WholeGame, AnAnswerAgainstTheRulesEndsItAndNothingIsStored) {
+// A guest who does that is replaced instead: HostilePeer.
+TEST_P(WholeGame, TheHostsAnswerAgainstTheRulesEndsItAndNothingIsStored) {
     ServedGame game(GetParam());
-    Peer cheat = game.seat_peer("Me");
+    Peer cheat = game.seat_host("Me");
     game.seat_discarders({"SUO1", "SUO2", "SUO3"});
     const Action draw = play_until(cheat, of_type("tsumo"));
+    testing::internal::CaptureStderr();
     cheat.say(Action{.type = "hora", .actor = 0, .target = 0, .pai = draw.pai}.to_json());
 
     EXPECT_EQ(cheat.read(), "");
     EXPECT_FALSE(game.finishes());
+    EXPECT_THAT(testing::internal::GetCapturedStderr(),
+                testing::HasSubstr("The game has ended early: Cannot hora. In Game::"));
     EXPECT_EQ(game.log().back().type, "tsumo");
     EXPECT_THAT(SQLiteManager::getInstance()->selectPlayersFromScores(game.network), IsEmpty());
 }
 
 TEST_P(WholeGame, IsStoredWhenThePlayerQuitsAtTheFinalRanking) {
     ServedGame game(GetParam());
-    Peer player = game.seat_peer("Me");
+    Peer player = game.seat_host("Me");
     game.seat_discarders({"SUO1", "SUO2", "SUO3"});
     const Action end = play_until(player, of_type("end_game"));
 
@@ -142,7 +146,7 @@ TEST_P(WholeGame, IsStoredWhenThePlayerQuitsAtTheFinalRanking) {
 
 TEST_P(WholeGame, IsStoredWhileThePlayerStillLooksAtTheFinalRanking) {
     ServedGame game(GetParam());
-    Peer player = game.seat_peer("Me");
+    Peer player = game.seat_host("Me");
     game.seat_discarders({"SUO1", "SUO2", "SUO3"});
     play_until(player, of_type("end_game"));
     base::runPostedFunctions();

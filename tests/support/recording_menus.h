@@ -32,13 +32,14 @@ public:
     // "host", "join" or "settings" while that panel lives, else empty.
     std::string panel() const { return panel_.expired() ? "" : panel_name_; }
 
-    // "local", "network" or "role" for each menu that was opened.
+    // "local", "network" or "role" for each menu that was opened, "panel's way out" where a
+    // panel leaves the table.
     std::vector<std::string> opened;
 
 private:
     struct Panel final : LobbyPanel {
         explicit Panel(RecordingMenus& menus) : menus(menus) {}
-        void closeScene() override { menus.open("role"); }
+        void closeScene() override { menus.open("panel's way out"); }
 
         RecordingMenus& menus;
     };

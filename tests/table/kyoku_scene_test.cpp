@@ -36,11 +36,11 @@ TEST(KyokuScene, JoinsUnderAnyNameAndTakesItsPanelsInTurn) {
     EXPECT_EQ(table.screen.findLabel("SUO2")->color(), engine::kRed);
 }
 
-TEST(KyokuScene, ARefusedJoinLeadsToTheRoleMenu) {
+TEST(KyokuScene, ARefusedJoinLeavesTheTableByThePanel) {
     ScriptedTable table;
     table.play({ScriptedTable::hello(), of("error").message("The room is busy.").build()});
     EXPECT_TRUE(table.screen.shows("The room is busy."));
-    EXPECT_THAT(table.menus.opened, ElementsAre("role"));
+    EXPECT_THAT(table.menus.opened, ElementsAre("panel's way out"));
 }
 
 TEST(KyokuScene, AHostThatMakesNoSenseIsLeft) {
