@@ -115,6 +115,17 @@ public:
         click(device, "Start Game");
     }
 
+    // From both role menus: the host opens its server, and the guest picks it from the list.
+    void joinTheHost() {
+        twin_.show(GameRoleScene::createScene());
+        click(host, "Start Server");
+        host.awaitTrace("Waiting for 3 more players");
+        click(guest, "Join to Game");
+        twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
+        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
+        click(guest, kAnnounced);
+    }
+
     // From both role menus to the deal.
     void seatAll(int gameType) {
         withDatabaseOf(host, [gameType](SQLiteManager& database) {
@@ -124,14 +135,7 @@ public:
         });
         host.forgetTraces();
         guest.forgetTraces();
-        twin_.show(GameRoleScene::createScene());
-        click(host, "Start Server");
-        host.awaitTrace("Waiting for 3 more players");
-        click(guest, "Join to Game");
-
-        twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
-        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
-        click(guest, kAnnounced);
+        ASSERT_NO_FATAL_FAILURE(joinTheHost());
         twin_.show(support::sceneWith(
             std::make_shared<ServerSettingsLayer>(std::vector{gameType, 0, 30})));
         expectTwinsPicture(guest);
@@ -144,14 +148,7 @@ public:
 
     // The guest joins under the host's name, is told so, and is back at the network game menu.
     void joinUnderTheHostsName() {
-        twin_.show(GameRoleScene::createScene());
-        click(host, "Start Server");
-        host.awaitTrace("Waiting for 3 more players");
-        click(guest, "Join to Game");
-        twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
-        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
-        click(guest, kAnnounced);
-
+        ASSERT_NO_FATAL_FAILURE(joinTheHost());
         const std::string taken = "This name is taken at this table.";
         guest.awaitTrace("message box: " + taken);
         twin_.show(NetworkGameScene::createScene());
