@@ -9,15 +9,7 @@
 #include <string>
 
 #include "base/files.h"
-#include "base/muted_errors.h"
 #include "base/trace.h"
-
-// XNNPACK makes an inference four times as fast. The library carries it without a header, and a
-// system copy may have been built without it, hence the weak declarations.
-extern "C" {
-[[gnu::weak]] TfLiteDelegate* TfLiteXNNPackDelegateCreate(const void* options);
-[[gnu::weak]] void TfLiteXNNPackDelegateDelete(TfLiteDelegate* delegate);
-}
 
 namespace mahjong {
 namespace {
@@ -27,17 +19,6 @@ using Owned = std::unique_ptr<T, void (*)(T*)>;
 
 std::size_t float_count(const TfLiteTensor* tensor) {
     return TfLiteTensorByteSize(tensor) / sizeof(float);
-}
-
-// Null without XNNPACK. The library announces the first of a process on standard error.
-TfLiteDelegate* create_delegate() {
-    if (!TfLiteXNNPackDelegateCreate) return nullptr;
-    static std::once_flag announced;
-    std::call_once(announced, [] {
-        const base::MutedErrors muted;
-        TfLiteXNNPackDelegateDelete(TfLiteXNNPackDelegateCreate(nullptr));
-    });
-    return TfLiteXNNPackDelegateCreate(nullptr);
 }
 
 }  // namespace
@@ -72,10 +53,9 @@ private:
     void build_interpreter() {
         const Owned<TfLiteInterpreterOptions> options(TfLiteInterpreterOptionsCreate(),
                                                       TfLiteInterpreterOptionsDelete);
-        // The default of four threads is slower on networks this small.
+        // The default of four threads is slower on networks this small. No delegate: the XNNPACK
+        // one inside the library writes past a heap buffer on AMD Zen and Zen+.
         TfLiteInterpreterOptionsSetNumThreads(options.get(), 1);
-        delegate_.reset(create_delegate());
-        if (delegate_) TfLiteInterpreterOptionsAddDelegate(options.get(), delegate_.get());
 
         interpreter_.reset(TfLiteInterpreterCreate(model_.get(), options.get()));
         require(interpreter_ != nullptr, "Failed to construct interpreter");
@@ -127,7 +107,6 @@ private:
     // Each of these works in place on those before it, so their order matters.
     std::string bytes_;
     Owned<TfLiteModel> model_{nullptr, TfLiteModelDelete};
-    Owned<TfLiteDelegate> delegate_{nullptr, TfLiteXNNPackDelegateDelete};
     Owned<TfLiteInterpreter> interpreter_{nullptr, TfLiteInterpreterDelete};
 };
 
