@@ -13,6 +13,8 @@ test_packages=(
     libflatbuffers-dev libsdl2-ttf-dev xvfb xauth xdotool dbus iproute2
     # A bare Xvfb has no font for the failure box, and xdotool can't find that box's window.
     xfonts-base x11-utils
+    # TensorFlow Lite picks its kernels by processor: the suite runs it on emulated ones too.
+    qemu-user
 )
 
 # What tools/train needs besides; without OpenBLAS, torch multiplies matrices twenty times as slowly.
