@@ -5,7 +5,7 @@ game_packages=(
     libboost1.74-dev libssl-dev libfmt-dev libsqlite3-dev zlib1g-dev rapidjson-dev libxtensor-dev
     libpugixml-dev libsdl2-dev libpng-dev libfreetype-dev libsdl2-mixer-dev
     libgles-dev libegl-mesa0 libgl1-mesa-dri
-    libavahi-compat-libdnssd-dev avahi-daemon
+    libavahi-compat-libdnssd-dev avahi-daemon libicu-dev
 )
 
 test_packages=(

@@ -3,6 +3,7 @@
 #include "base/trace.h"
 #include "net/join.h"
 #include "net/lobby.h"
+#include "net/peer_text.h"
 
 namespace mahjong {
 
@@ -27,13 +28,16 @@ void GameSession::handle_mjprotocol_write(std::error_code error) {
 void GameSession::handle_mjprotocol_read(std::error_code error, const std::string& text) {
     base::trace("handling read");
     if (error) return;
-    base::trace("server <- player ?\t {0}", text);
+    base::trace("server <- player ?\t {0}", net::escaped(text));
 
     std::string name;
     try {
         name = net::read_join(text, lobby_.settings().room);
+    } catch (const net::UnfitName& refusal) {
+        base::trace("{}", refusal.what());
+        return refuse_the_name(NameRefusal::Unfit);
     } catch (const std::runtime_error& refusal) {
-        return base::trace("Exception in thread: {}", refusal.what());
+        return base::trace("Exception in thread: {}", net::escaped(refusal.what()));
     }
     lobby_.join(shared_from_this(), std::move(name));
 }
@@ -47,8 +51,11 @@ void GameSession::refuse_as_busy() {
     refuse(busy_reply());
 }
 
-void GameSession::refuse_the_name() {
-    const std::string reply = R"({"type":"error","message":"This name is taken at this table."})";
+void GameSession::refuse_the_name(NameRefusal why) {
+    const std::string reply =
+        why == NameRefusal::Taken
+            ? R"({"type":"error","message":"This name is taken at this table."})"
+            : R"({"type":"error","message":"This name can't be used at this table."})";
     base::trace("{}", reply);
     refuse(reply);
 }

@@ -16,6 +16,11 @@ namespace mahjong {
 
 class Lobby;
 
+enum class NameRefusal {
+    Taken,  // another player's, or one that passes for it
+    Unfit,  // one that the tables can't show
+};
+
 class GameSession : public std::enable_shared_from_this<GameSession> {
 public:
     GameSession(Lobby& lobby, std::shared_ptr<net::Connection> connection)
@@ -29,7 +34,7 @@ public:
     bool is_own() const { return socket_->is_own(); }
     std::shared_ptr<Player> take_seat(std::string name);
     void refuse_as_busy();
-    void refuse_the_name();
+    void refuse_the_name(NameRefusal why);
 
 private:
     virtual std::string hello(const ServerSettings& settings) const = 0;

@@ -41,8 +41,7 @@ std::string read_join(std::string_view text, const std::string& room) {
     }
     // The database would cut the name at a NUL, and rate somebody else.
     if (name->find('\0') != std::string::npos || size_as_json(*name) > kMaxNameBytes) {
-        throw std::runtime_error(
-            fmt::format("A name holds no NUL and at most {} bytes", kMaxNameBytes));
+        throw UnfitName(fmt::format("A name holds no NUL and at most {} bytes", kMaxNameBytes));
     }
     return *name;
 }

@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "core/constants.h"
 #include "net/game_session.h"
+#include "net/player_name.h"
 
 namespace mahjong {
 namespace {
@@ -73,17 +74,18 @@ void Lobby::make_room_for_a_session() {
 void Lobby::join(const std::shared_ptr<GameSession>& session, std::string name) {
     std::erase_if(waiting_, [&](const auto& waiting) { return waiting.lock() == session; });
     const bool own = session->is_own();
+    if (!own && !net::can_be_shown(name)) return session->refuse_the_name(NameRefusal::Unfit);
     if (own || host_seated_) return admit(session, name, own);
 
     if (early_guests_.size() == SEAT_COUNT - 1) return session->refuse_as_busy();
-    if (is_taken(name, false)) return session->refuse_the_name();
+    if (is_taken(name, false)) return session->refuse_the_name(NameRefusal::Taken);
     base::trace("{} waits for the host", name);
     early_guests_.push_back({session, std::move(name)});
 }
 
 void Lobby::admit(const std::shared_ptr<GameSession>& session, const std::string& name, bool own) {
     if (is_full()) return session->refuse_as_busy();
-    if (is_taken(name, own)) return session->refuse_the_name();
+    if (is_taken(name, own)) return session->refuse_the_name(NameRefusal::Taken);
     seat(session->take_seat(name));
     // The first of this device's own clients is the host's table: the computer players come only
     // once somebody has a seat.
@@ -94,12 +96,13 @@ void Lobby::admit(const std::shared_ptr<GameSession>& session, const std::string
 }
 
 // The names of the computer players are reserved before they join, and the host's before the
-// early guests are let in.
+// early guests are let in. This device's own players are named as they were stored, which may be
+// before names were held to this, so they only have to differ from each other.
 bool Lobby::is_taken(const std::string& name, bool own) const {
-    if (std::ranges::count(names_, name) > 0) return true;
-    if (own) return false;
-    return std::ranges::count(AI_NAMES, name) > 0 ||
-           std::ranges::count(early_guests_, name, &Guest::name) > 0;
+    if (own) return std::ranges::count(names_, name) > 0;
+    const auto alike = [&](const std::string& other) { return net::same_player(name, other); };
+    return std::ranges::any_of(names_, alike) || std::ranges::any_of(AI_NAMES, alike) ||
+           std::ranges::any_of(early_guests_, alike, &Guest::name);
 }
 
 SeatLink Lobby::link(std::shared_ptr<net::Connection> connection) {

@@ -1,7 +1,7 @@
 // A server's I/O side: accepts connections, lets each try to join, and fills the four seats.
 // The host's own table sits first: a guest who joins before it waits for it, so that nobody on the
 // network can take the host's seat. Two seats never share a name, and no guest takes the name of
-// the host or of a computer player.
+// the host or of a computer player, nor one that passes for such a name or that a table can't show.
 #pragma once
 
 #include <deque>

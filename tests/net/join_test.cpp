@@ -12,6 +12,7 @@
 #include "base/files.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
+#include "net/peer_text.h"
 #include "net/served_game.h"
 #include "support/trace_capture.h"
 
@@ -31,6 +32,29 @@ std::string repeated(const std::string& text, int times) {
     std::string result;
     while (times-- > 0) result += text;
     return result;
+}
+
+const std::string kTaken = R"({"type":"error","message":"This name is taken at this table."})";
+const std::string kUnfit = R"({"type":"error","message":"This name can't be used at this table."})";
+
+// As the contents of a JSON string.
+std::string in_json(std::string_view name) {
+    std::string json;
+    for (const char character : name) {
+        if (character == '"' || character == '\\') json += '\\';
+        if (static_cast<unsigned char>(character) >= 0x20) {
+            json += character;
+        } else {
+            json += fmt::format("\\u{:04x}", static_cast<int>(character));
+        }
+    }
+    return json;
+}
+
+void expect_refused(Peer peer, const std::string& name, const std::string& reply) {
+    peer.join(in_json(name));
+    EXPECT_EQ(peer.read(), reply) << net::escaped(name);
+    EXPECT_EQ(peer.read(), "") << net::escaped(name);
 }
 
 TEST(Join, GivesTheName) {
@@ -134,24 +158,88 @@ TEST(Lobby, APeerThatKeepsJoiningNeverTakesTheHostsSeat) {
 }
 
 TEST(Lobby, RefusesANameThatIsTakenOrReservedAndSeatsTheOthers) {
-    const std::string taken = R"({"type":"error","message":"This name is taken at this table."})";
     ServedGame game(GameVenue::Network);
     Peer early = game.connect_peer();
     early.join("Me");
     Peer host = game.seat_host("Me");
-    EXPECT_EQ(early.read(), taken);
+    EXPECT_EQ(early.read(), kTaken);
     EXPECT_EQ(early.read(), "");
 
     Peer ann = game.seat_peer("Ann");
     for (const char* name : {"Me", "Ann", "SI1", "SUO3"}) {
         Peer impostor = game.connect_peer();
         impostor.join(name);
-        EXPECT_EQ(impostor.read(), taken) << name;
+        EXPECT_EQ(impostor.read(), kTaken) << name;
         EXPECT_EQ(impostor.read(), "") << name;
     }
     Peer bob = game.seat_peer("Bob");
     game.seat_discarders({"SI1"});
     EXPECT_THAT(game.server->player_names(), ElementsAre("Me", "Ann", "Bob", "SI1"));
+}
+
+// Each of them draws like a seated name or a computer player's, or draws what no name should.
+TEST(Lobby, RefusesNamesThatPassForOthersOrCantBeShown) {
+    const TraceCapture trace;
+    ServedGame game(GameVenue::Network);
+    Peer host = game.seat_host("Hostuser");
+    Peer muller = game.seat_peer("Müller");
+    const std::pair<std::string, const std::string&> refused[] = {
+        {"Host\u200duser", kUnfit},
+        {" Hostuser", kTaken},
+        {"SUO1 ", kTaken},
+        {"SUO1\u00a0", kTaken},
+        {"SU\u200bO1", kUnfit},
+        {"ＳＵＯ１", kTaken},
+        {"Mu\u0308ller", kTaken},
+        {"a\nb\nc\nd\ne\nf", kUnfit},
+        {"\x1b]0;pwned\x07\x1b[2J", kUnfit},
+        {"", kUnfit},
+        {"   ", kUnfit},
+        {std::string(200, 'x'), kUnfit},
+        {"hOSTUSER", kTaken},
+        {"\u0405I2", kTaken},  // a Cyrillic S and a capital i, for the computer player SI2
+        {"\u3164", kUnfit},    // a Hangul filler, which draws nothing
+        {"Carl\u202e", kUnfit},
+        {"Carl Carla", kUnfit},  // ten characters
+    };
+    for (const auto& [name, reply] : refused) expect_refused(game.connect_peer(), name, reply);
+
+    Peer raw = game.connect_peer();
+    raw.read();
+    raw.say("\x1b]0;pwned\x07\x1b[2J");
+    EXPECT_EQ(raw.read(), "");
+
+    Peer carl = game.seat_peer("Carl");
+    Peer omega = game.seat_peer("Ωmega");
+    EXPECT_THAT(game.server->player_names(), ElementsAre("Hostuser", "Müller", "Carl", "Ωmega"));
+    const std::string traced = trace.text();
+    EXPECT_EQ(traced.find('\x1b'), std::string::npos);
+    EXPECT_NE(traced.find(R"(\x1b]0;pwned\x07\x1b[2J)"), std::string::npos);
+}
+
+// Until the host sits its name is free, but not those of the computer players and early guests.
+TEST(Lobby, HoldsTheGuestsWhoComeBeforeTheHostToTheSameNames) {
+    ServedGame game(GameVenue::Network);
+    Peer yamada = game.connect_peer();
+    yamada.join("山田");
+    Peer alike_host = game.connect_peer();
+    alike_host.join(in_json("ＨＯＳＴＵＳＥＲ"));
+    expect_refused(game.connect_peer(), "山田\u3000", kTaken);
+    expect_refused(game.connect_peer(), "ѕuо1", kTaken);  // a Cyrillic s and o
+    expect_refused(game.connect_peer(), "Carl\u2060", kUnfit);
+
+    Peer host = game.seat_host("Hostuser");
+    EXPECT_EQ(alike_host.read(), kTaken);
+    run_until([&] { return game.server->player_names().size() == 2; });
+    EXPECT_THAT(game.server->player_names(), ElementsAre("Hostuser", "山田"));
+}
+
+// Those were stored before names were held to this, and a computer player's may look the same.
+TEST(Lobby, SeatsThisDevicesOwnPlayersUnderTheNamesTheyHave) {
+    ServedGame game(GameVenue::Network);
+    Peer host = game.seat_host(in_json("ＳＵＯ１\u200b"));
+    game.seat_discarders({"SUO1", "SUO2"});
+    EXPECT_THAT(game.server->player_names(), ElementsAre("ＳＵＯ１\u200b", "SUO1", "SUO2"));
 }
 
 TEST(Lobby, WaitsForTheEndOfALocalJoinsLine) {
