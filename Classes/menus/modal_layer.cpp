@@ -5,13 +5,14 @@
 #include "base/catalogue.h"
 #include "core/constants.h"
 #include "db/sqlite_manager.h"
+#include "net/player_name.h"
 #include "net/wire.h"
 
 namespace {
 
 using engine::kVisibleSize;
+using net::kMaxNameLength;
 
-constexpr std::size_t kMaxNameLength = 9;
 // Written as JSON a character takes at most two escapes, and the name two quotes.
 static_assert(kMaxNameLength * 12 + 2 <= net::kMaxNameBytes, "every name must fit into a join");
 
@@ -19,22 +20,13 @@ constexpr engine::Size kFieldSize{kVisibleSize.width * 0.4f, kVisibleSize.height
 constexpr engine::Point kFieldPosition = kVisibleSize.at(0.5f, 0.7f);
 constexpr float kNameFontSize = 81;
 
-// Nobody could see blanks around a name, be they plain or those of a Japanese keyboard.
-std::string trimmed(std::string_view text) {
-    for (std::size_t before = 0; before != text.size();) {
-        before = text.size();
-        for (const std::string_view blank : {" ", "\u3000"}) {
-            if (text.starts_with(blank)) text.remove_prefix(blank.size());
-            if (text.ends_with(blank)) text.remove_suffix(blank.size());
-        }
-    }
-    return std::string(text);
-}
-
-// A computer player's name has a fixed rating, even in a table that does not list it.
+// A computer player's name has a fixed rating, even in a table that does not list it. A name that
+// merely looks like one, or like a stored player's, would show two players as one.
 bool isTaken(const std::string& name, bool network) {
-    return std::ranges::count(mahjong::AI_NAMES, name) > 0 ||
-           !SQLiteManager::getInstance()->selectPlayersParticipantsData({name}, network).empty();
+    const auto alike = [&](const std::string& other) { return net::same_player(name, other); };
+    return std::ranges::any_of(mahjong::AI_NAMES, alike) ||
+           std::ranges::any_of(SQLiteManager::getInstance()->selectAllPlayersData(network), alike,
+                               &PlayerRow::name);
 }
 
 }  // namespace
@@ -57,20 +49,28 @@ ModalLayer::Entry ModalLayer::storeName() {
     SQLiteManager& database = *SQLiteManager::getInstance();
     if (database.ownPlayer(network_)) return Entry::Stored;
 
-    const std::string name = trimmed(editBox_->text());
-    const bool taken = isTaken(name, network_);
-    notice_->setText(taken ? base::tr("Name in use, please choose another") : "");
-    if (taken) return Entry::Taken;
-    if (name.empty()) return Entry::Missing;
-
-    database.nameOwnPlayer(name, network_);
-    return Entry::Stored;
+    const std::string name = net::trimmed_name(editBox_->text());
+    Entry entry = Entry::Stored;
+    std::string notice;
+    if (name.empty()) {
+        entry = Entry::Missing;
+    } else if (!net::can_be_shown(name)) {
+        // A host would refuse a guest under it.
+        entry = Entry::Refused;
+        notice = base::tr("This name can't be used, please choose another");
+    } else if (isTaken(name, network_)) {
+        entry = Entry::Refused;
+        notice = base::tr("Name in use, please choose another");
+    }
+    notice_->setText(notice);
+    if (entry == Entry::Stored) database.nameOwnPlayer(name, network_);
+    return entry;
 }
 
 void ModalLayer::editBoxReturn() {
     if (storeName() != Entry::Stored) return;
     // A stored name never changes, so the field gives way to plain text.
-    look::addLabel(*this, trimmed(editBox_->text()), kNameFontSize, kFieldPosition);
+    look::addLabel(*this, net::trimmed_name(editBox_->text()), kNameFontSize, kFieldPosition);
     editBox_->removeFromParent();
 }
 

@@ -14,7 +14,7 @@ public:
     ModalLayer(Protocol protocol, look::Action named);
 
 private:
-    enum class Entry { Stored, Missing, Taken };
+    enum class Entry { Stored, Missing, Refused };
 
     Entry storeName();
     void editBoxReturn();

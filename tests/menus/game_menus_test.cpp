@@ -105,18 +105,36 @@ TEST_F(GameMenus, WithoutANameOkReturnsToTheMenuWhichTookNoTapsMeanwhile) {
     EXPECT_TRUE(driver.running<SettingsScene>());
 }
 
+// Or one that only looks like it, or like a stored player's: the player chooser would list both.
 TEST_F(GameMenus, AComputerPlayersNameIsRefusedAndCanBeCorrected) {
-    for (const std::string name : {"SUO1", "SI3"}) {
-        openNameDialog(SinglePlayerGameScene::createScene());
+    database.insertPlayersData("Aki", PlayerKind::Guest, 1500, 3, true);
+    const std::pair<Protocol, const char*> taken[] = {
+        {Protocol::UDS, "SUO1"}, {Protocol::UDS, "ｓｕｏ２"}, {Protocol::TCP, "SU01 "},
+        {Protocol::TCP, "aki"},  {Protocol::UDS, "\u0405I3"},
+    };
+    for (const auto& [protocol, name] : taken) {
+        openNameDialog(protocol == Protocol::UDS ? SinglePlayerGameScene::createScene()
+                                                 : NetworkGameScene::createScene());
         driver.type(name);
         driver.tap("OK");
-        EXPECT_TRUE(driver.shows("Name in use, please choose another"));
-        EXPECT_EQ(ownName(false), "nobody");
+        EXPECT_TRUE(driver.shows("Name in use, please choose another")) << name;
+        EXPECT_EQ(ownName(protocol == Protocol::TCP), "nobody");
     }
     driver.type("0");
     driver.pressKey(Key::Return);
     EXPECT_FALSE(driver.shows("Name in use, please choose another"));
-    EXPECT_EQ(ownName(false), "SI30");
+    EXPECT_EQ(ownName(false), "\u0405I30");
+}
+
+// A host would refuse a guest under it.
+TEST_F(GameMenus, ANameThatCantBeShownIsRefused) {
+    for (const char* name : {"Host\u200buser", "\u3164", "\u202eAki"}) {
+        openNameDialog(NetworkGameScene::createScene());
+        driver.type(name);
+        driver.pressKey(Key::Return);
+        EXPECT_TRUE(driver.shows("This name can't be used, please choose another"));
+        EXPECT_EQ(ownName(true), "nobody");
+    }
 }
 
 TEST_F(GameMenus, TheRatingCardShowsTheOwnPlayerOfItsKindOfGame) {

@@ -165,6 +165,24 @@ TEST(LocalGame, InTrainingIsLoggedButNotStored) {
     EXPECT_EQ(SQLiteManager::getInstance()->ownPlayer(false)->games_played, 0);
 }
 
+// The name dialog refuses such a name now, but one stored before keeps its row, scores and rating.
+TEST(LocalGame, KeepsThePlayerWhoseNameLooksLikeAComputerPlayersApart) {
+    SQLiteManager& database = *SQLiteManager::getInstance();
+    database.setUp();
+    database.insertPlayersData("ｓｕｏ１", PlayerKind::Self, 1500.0, 0, false);
+    ServedGame game(GameVenue::Local);
+    game.seat_discarders({"ｓｕｏ１", "SUO1", "SUO2", "SUO3"});
+    ASSERT_TRUE(game.finishes());
+
+    EXPECT_THAT(database.selectPlayersFromScores(false),
+                testing::UnorderedElementsAre("ｓｕｏ１", "SUO1", "SUO2", "SUO3"));
+    const Statistics own = game.stored("ｓｕｏ１");
+    ASSERT_EQ(own.ranks_.size(), 1u);
+    const double first_ratings[] = {1529.94, 1509.98, 1490.02, 1470.06};
+    EXPECT_THAT(own.rates_, ElementsAre(DoubleEq(first_ratings[own.ranks_[0] - 1])));
+    EXPECT_THAT(game.stored("SUO1").rates_, ElementsAre(DoubleEq(1990.0)));
+}
+
 TEST(LocalGame, FailsWhenAClientLeavesOrTalksNonsense) {
     for (const char* last_words : {"", "nonsense\n", "{\"type\":\"dahai\",\"pai\":\"1x\"}\n"}) {
         ServedGame game(GameVenue::Local);
