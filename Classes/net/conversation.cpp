@@ -4,7 +4,7 @@
 
 #include "base/current_error.h"
 #include "base/trace.h"
-#include "net/peer_text.h"
+#include "net/one_line.h"
 #include "net/wire.h"
 
 namespace net {
@@ -67,13 +67,13 @@ void Conversation::handle_read(std::error_code error, const std::string& text) {
     if (error || state_ == State::Failed) return fail(error);
 
     trace_step(traces_.received);
-    base::trace("{}", escaped(text));
+    base::trace("{}", base::escaped(text));
     state_ = State::AwaitingAnswer;
     try {
         handlers_.message(*this, text);
     } catch (...) {
         const std::string error = base::current_error();
-        base::trace("Exception in thread: {}", escaped(error));
+        base::trace("Exception in thread: {}", base::escaped(error));
         base::warn("Left the game at a message that can't be handled: {}", one_line(error));
         return fail(std::make_error_code(std::errc::bad_message));
     }

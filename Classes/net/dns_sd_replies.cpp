@@ -9,7 +9,6 @@
 #include <cstring>
 
 #include "base/trace.h"
-#include "net/peer_text.h"
 
 namespace net {
 namespace {
@@ -33,7 +32,7 @@ void printtimestamp_(const std::string& report) {
     const std::tm time = fmt::localtime(system_clock::to_time_t(now));
     base::trace("{:2}:{:02}:{:02}.{:03}  {}", time.tm_hour, time.tm_min, time.tm_sec,
                 duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000,
-                net::escaped(report));
+                base::escaped(report));
 }
 
 void trace_header_once(const char* first, const char* second, int width, const char* third) {

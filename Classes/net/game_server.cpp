@@ -5,7 +5,7 @@
 #include "game/active_game.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
-#include "net/peer_text.h"
+#include "net/one_line.h"
 #include "net/play_game.h"
 #include "net/rating.h"
 
@@ -72,7 +72,7 @@ void ActiveGameServer::process_one_game(const Players& players) {
         base::trace("Exception in play_game: {}", stopped.what());
     } catch (...) {
         const std::string error = base::current_error();
-        base::trace("Exception in play_game: {}", net::escaped(error));
+        base::trace("Exception in play_game: {}", base::escaped(error));
         base::warn("The game has ended early: {}", net::one_line(error));
     }
     for (const auto& player : players) player->close();

@@ -3,7 +3,6 @@
 #include "base/trace.h"
 #include "net/join.h"
 #include "net/lobby.h"
-#include "net/peer_text.h"
 
 namespace mahjong {
 
@@ -28,7 +27,7 @@ void GameSession::handle_mjprotocol_write(std::error_code error) {
 void GameSession::handle_mjprotocol_read(std::error_code error, const std::string& text) {
     base::trace("handling read");
     if (error) return;
-    base::trace("server <- player ?\t {0}", net::escaped(text));
+    base::trace("server <- player ?\t {0}", base::escaped(text));
 
     std::string name;
     try {
@@ -37,7 +36,7 @@ void GameSession::handle_mjprotocol_read(std::error_code error, const std::strin
         base::trace("{}", refusal.what());
         return refuse_the_name(NameRefusal::Unfit);
     } catch (const std::runtime_error& refusal) {
-        return base::trace("Exception in thread: {}", net::escaped(refusal.what()));
+        return base::trace("Exception in thread: {}", base::escaped(refusal.what()));
     }
     lobby_.join(shared_from_this(), std::move(name));
 }

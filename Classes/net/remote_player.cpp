@@ -7,7 +7,7 @@
 #include "game/action_type.h"
 #include "game/game.h"
 #include "game/local_tsumogiri.h"
-#include "net/peer_text.h"
+#include "net/one_line.h"
 
 namespace mahjong {
 namespace {
@@ -44,7 +44,7 @@ void RemotePlayer::tell(const Action& view, Limit limit) {
 }
 
 Action RemotePlayer::read_answer(const std::string& text) const {
-    base::trace("server <- player {0}\t{1}", id, net::escaped(text));
+    base::trace("server <- player {0}\t{1}", id, base::escaped(text));
     Action answer;
     try {
         answer = Action::from_json(text);
@@ -87,7 +87,7 @@ std::optional<Action> TCPPlayer::ask(const Action& view, std::chrono::seconds de
         base::trace("After async_write\nAfter async_read_some");
         answer = read_answer(reply.text);
     } catch (const std::runtime_error& error) {
-        base::trace("DISCONNECT: {}", net::escaped(error.what()));
+        base::trace("DISCONNECT: {}", base::escaped(error.what()));
         return std::nullopt;
     }
     if (guest_ && !keeps_the_rules(view, *answer)) return std::nullopt;
@@ -104,7 +104,7 @@ bool TCPPlayer::keeps_the_rules(const Action& view, const Action& answer) const 
         }
         return true;
     } catch (const std::exception& refusal) {
-        base::trace("{0}", net::escaped(refusal.what()));
+        base::trace("{0}", base::escaped(refusal.what()));
         base::warn("The guest in seat {} is replaced for an answer against the rules: {}", id,
                    net::one_line(refusal.what()));
         return false;

@@ -2,6 +2,7 @@
 #include "SUO/uds_me_suo.h"
 #include "base/current_error.h"
 #include "base/trace.h"
+#include "net/one_line.h"
 #include "table/kyoku_scene.h"
 
 using mahjong::Action;
@@ -37,8 +38,9 @@ void KyokuScene::queueProcessing() {
         }
     } catch (...) {
         const std::string error = base::current_error();
-        base::trace("KyokuScene::queueProcessing: {}", error);
-        base::warn("The game has been aborted over a message that can't be read: {}", error);
+        base::trace("KyokuScene::queueProcessing: {}", base::escaped(error));
+        base::warn("The game has been aborted over a message that can't be read: {}",
+                   net::one_line(error));
         abandon("The game has been aborted", "Parse error");
     }
 }

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace base {
@@ -21,6 +22,12 @@ inline std::atomic<bool> tracing{false};
 void writeTrace(fmt::string_view format, fmt::format_args args);
 void writeWarning(fmt::string_view format, fmt::format_args args);
 }  // namespace detail
+
+// Text from outside the program, made fit for the trace: a terminal would obey the control
+// characters in it, so that a peer could retitle or clear it. Each of them is written as an escape
+// ("\x1b", "\u009b" for one of the 8-bit controls), and so is each byte that is not part of any
+// character. The line ends that close the text are left out, as the trace ends its lines itself.
+std::string escaped(std::string_view text);
 
 // Ask this first where the arguments of a trace are themselves costly to make.
 inline bool tracing() {

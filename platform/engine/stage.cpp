@@ -90,7 +90,8 @@ void Stage::clear() {
 }
 
 std::weak_ptr<Node> Stage::showMessageBox(const std::string& message, const std::string& title) {
-    base::trace("message box: {}: {}", title, message);
+    // The text may be a host's.
+    base::trace("message box: {}: {}", base::escaped(title), base::escaped(message));
     return overlay_->add<Dialog>(base::tr(title), base::tr(message),
                                  std::vector<Dialog::Choice>{{base::tr("OK")}});
 }

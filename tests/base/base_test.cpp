@@ -6,6 +6,7 @@
 #include "base/catalogue.h"
 #include "base/engine_thread.h"
 #include "base/files.h"
+#include "base/trace.h"
 
 namespace {
 
@@ -64,6 +65,14 @@ TEST(EngineThread, WhatAPostedFunctionPostsWaitsForTheNextFrame) {
     EXPECT_EQ(order, "ab");
     base::runPostedFunctions();
     EXPECT_EQ(order, "abc");
+}
+
+TEST(Trace, EscapesWhatATerminalWouldObey) {
+    EXPECT_EQ(base::escaped("\x1b]0;pwned\x07\x1b[2J\n"), R"(\x1b]0;pwned\x07\x1b[2J)");
+    EXPECT_EQ(base::escaped("a\nb\tc\x7f"), R"(a\x0ab\x09c\x7f)");
+    EXPECT_EQ(base::escaped("\u009b2J \u00a0Müller 山田 😀"), R"(\u009b2J )"
+                                                             "\u00a0Müller 山田 😀");
+    EXPECT_EQ(base::escaped("\xff\xc3(\xed\xa0\x80"), R"(\xff\xc3(\xed\xa0\x80)");
 }
 
 }  // namespace

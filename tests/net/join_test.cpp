@@ -12,7 +12,6 @@
 #include "base/files.h"
 #include "net/game_session.h"
 #include "net/lobby.h"
-#include "net/peer_text.h"
 #include "net/served_game.h"
 #include "support/trace_capture.h"
 
@@ -53,8 +52,8 @@ std::string in_json(std::string_view name) {
 
 void expect_refused(Peer peer, const std::string& name, const std::string& reply) {
     peer.join(in_json(name));
-    EXPECT_EQ(peer.read(), reply) << net::escaped(name);
-    EXPECT_EQ(peer.read(), "") << net::escaped(name);
+    EXPECT_EQ(peer.read(), reply) << base::escaped(name);
+    EXPECT_EQ(peer.read(), "") << base::escaped(name);
 }
 
 TEST(Join, GivesTheName) {

@@ -3,7 +3,7 @@
 
 #include <gmock/gmock.h>
 
-#include "net/peer_text.h"
+#include "base/trace.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ TEST(PlayerName, RefusesWhatCantBeShown) {
                              "\xed\xa0\x80",  // no character
                              "1234567890",
                              "Łukasz Żółć"}) {  // too long
-        EXPECT_FALSE(can_be_shown(name)) << net::escaped(name);
+        EXPECT_FALSE(can_be_shown(name)) << base::escaped(name);
     }
     EXPECT_FALSE(can_be_shown(std::string(200, 'x')));
 }
@@ -101,8 +101,8 @@ TEST(PlayerName, FindsTheNamesThatPassForEachOther) {
         {"ｱｷ", "アキ"},
     };
     for (const auto& [one, other] : alike) {
-        EXPECT_TRUE(same_player(one, other)) << net::escaped(one) << " and " << other;
-        EXPECT_TRUE(same_player(other, one)) << other << " and " << net::escaped(one);
+        EXPECT_TRUE(same_player(one, other)) << base::escaped(one) << " and " << other;
+        EXPECT_TRUE(same_player(other, one)) << other << " and " << base::escaped(one);
     }
 }
 
@@ -117,14 +117,6 @@ TEST(PlayerName, TellsApartWhatLooksDifferent) {
 TEST(PlayerName, TrimsBlanksOfEveryKind) {
     EXPECT_EQ(net::trimmed_name(" \u3000\u00a0Aki Ito\u2003 "), "Aki Ito");
     EXPECT_EQ(net::trimmed_name("\u3000 "), "");
-}
-
-TEST(PeerText, EscapesWhatATerminalWouldObey) {
-    EXPECT_EQ(net::escaped("\x1b]0;pwned\x07\x1b[2J\n"), R"(\x1b]0;pwned\x07\x1b[2J)");
-    EXPECT_EQ(net::escaped("a\nb\tc\x7f"), R"(a\x0ab\x09c\x7f)");
-    EXPECT_EQ(net::escaped("\u009b2J \u00a0Müller 山田 😀"), R"(\u009b2J )"
-                                                            "\u00a0Müller 山田 😀");
-    EXPECT_EQ(net::escaped("\xff\xc3(\xed\xa0\x80"), R"(\xff\xc3(\xed\xa0\x80)");
 }
 
 }  // namespace
