@@ -217,6 +217,7 @@ TEST(Lobby, RefusesNamesThatPassForOthersOrCantBeShown) {
 }
 
 // Until the host sits its name is free, but not those of the computer players and early guests.
+// An emoji and a combining accent are only unusual.
 TEST(Lobby, HoldsTheGuestsWhoComeBeforeTheHostToTheSameNames) {
     ServedGame game(GameVenue::Network);
     Peer yamada = game.connect_peer();
@@ -226,11 +227,16 @@ TEST(Lobby, HoldsTheGuestsWhoComeBeforeTheHostToTheSameNames) {
     expect_refused(game.connect_peer(), "山田\u3000", kTaken);
     expect_refused(game.connect_peer(), "ѕuо1", kTaken);  // a Cyrillic s and o
     expect_refused(game.connect_peer(), "Carl\u2060", kUnfit);
+    Peer worker = game.connect_peer();
+    worker.join("👩🏽‍💻");  // a joiner between an emoji and another
 
     Peer host = game.seat_host("Hostuser");
     EXPECT_EQ(alike_host.read(), kTaken);
-    run_until([&] { return game.server->player_names().size() == 2; });
-    EXPECT_THAT(game.server->player_names(), ElementsAre("Hostuser", "山田"));
+    Peer zoe = game.connect_peer();
+    zoe.join(in_json("Zoe\u0308"));
+    run_until([&] { return game.server->player_names().size() == 4; });
+    EXPECT_THAT(game.server->player_names(),
+                ElementsAre("Hostuser", "山田", "👩🏽‍💻", "Zoe\u0308"));
 }
 
 // Those were stored before names were held to this, and a computer player's may look the same.
