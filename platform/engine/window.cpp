@@ -3,10 +3,13 @@
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 
 #include "base/muted_errors.h"
 #include "engine/renderer.h"
@@ -29,6 +32,36 @@ void setHints(bool offscreen) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// An X server drops the connections that reach it while it resets, which it does whenever its last
+// client leaves, be that our own window. So a display that is named gets this long to let us in.
+constexpr std::chrono::seconds kDisplayPatience{5};
+constexpr std::chrono::milliseconds kDisplayRetry{50};
+
+// Once a named display has not let us in, a failure box does not wait for it again.
+std::atomic<bool> displayGaveUp{false};
+
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+        const char* value = std::getenv(name);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+bool startVideo() {
+    const auto deadline = std::chrono::steady_clock::now() + kDisplayPatience;
+    const bool patient = displayNamed() && !displayGaveUp;
+    while (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!patient || std::chrono::steady_clock::now() >= deadline) {
+            if (patient) displayGaveUp = true;
+            return false;
+        }
+        base::trace("window: the display turned us away ({}), trying again", SDL_GetError());
+        std::this_thread::sleep_for(kDisplayRetry);
+    }
+    return true;
 }
 
 void requestFormat(const SurfaceFormat& format) {
@@ -60,7 +93,7 @@ struct Window::Surface {
 Window::Window(const WindowSettings& settings) : surface_(std::make_unique<Surface>()) {
     const base::MutedErrors muted;
     setHints(settings.offscreen);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("there is no display to open a window on");
+    if (!startVideo()) fail("there is no display to open a window on");
 
     requestFormat(settings.format);
     surface_->window = SDL_CreateWindow(
@@ -118,7 +151,7 @@ void showFailureBox(const std::string& title, const std::string& text) {
     std::signal(SIGTERM, SIG_DFL);
     const base::MutedErrors muted;
     setHints(false);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+    if (!startVideo()) return;
     // SDL would draw its own box straight onto the X display even for the offscreen driver.
     const char* const driver = SDL_GetCurrentVideoDriver();
     const std::string_view used = driver ? driver : "";
