@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <future>
+#include <optional>
 
 #include "net/dns_sd_replies.h"
 #include "net/served_game.h"
@@ -120,11 +121,16 @@ void be_the_guest() {
     client.connect(lookup.hostIpv4());
     client.sendResponse(Discarder("Guest")(play_until(client, of_type("hello"))).to_json());
 
-    // The host withdraws the game once this device has joined.
+    // The host withdraws the game once this device has joined. A daemon keeps each record of a
+    // withdrawn service for a second after the goodbye, on a timer of its own, so the browser may
+    // drop the game a moment before a look-up stops finding it.
     run_until([&] { return !browser.services().contains(kAkira); });
-    const HostLookup too_late(kAkira, 300ms);
-    EXPECT_EQ(outcome_of(too_late), DiscoveryStatus::NotFound);
-    EXPECT_THAT(too_late.hostIpv4(), IsEmpty());
+    std::optional<HostLookup> too_late;
+    run_until([&] {
+        too_late.emplace(kAkira, 300ms);
+        return outcome_of(*too_late) == DiscoveryStatus::NotFound;
+    });
+    EXPECT_THAT(too_late->hostIpv4(), IsEmpty());
 }
 
 TEST(Discovery, AGuestFindsAndJoinsAHostThroughRealDaemons) {
