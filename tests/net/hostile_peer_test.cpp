@@ -100,8 +100,8 @@ TEST(HostilePeer, IsReplacedForAnAnswerAgainstTheRulesAndTheGameIsStored) {
          "Unexpected response type dahai"},
         // What it says reaches the terminal, but not the terminal's controls.
         {"a server's notice",
-         {R"({{"type":"error","actor":1,"message":"Oops\u001b[2J"}})"},
-         "Oops [2J"},
+         {R"({{"type":"error","actor":1,"message":"Oops\u001b[2J\u009b0m"}})"},
+         "Oops [2J 0m"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cheat);
