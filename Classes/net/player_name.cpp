@@ -6,6 +6,7 @@
 #include <unicode/uspoof.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -24,14 +25,24 @@ void check(UErrorCode status) {
     if (U_FAILURE(status)) throw std::runtime_error(u_errorName(status));
 }
 
-std::optional<std::vector<UChar32>> code_points(std::string_view text) {
+constexpr UChar32 kReplacement = 0xFFFD;
+
+// Each byte that belongs to no character is given as a negative code.
+std::vector<UChar32> decoded(std::string_view text) {
     std::vector<UChar32> codes;
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t offset = 0; offset < length;) {
         UChar32 code = 0;
         U8_NEXT(text.data(), offset, length, code);
-        if (code < 0) return std::nullopt;
         codes.push_back(code);
+    }
+    return codes;
+}
+
+std::optional<std::vector<UChar32>> code_points(std::string_view text) {
+    std::vector<UChar32> codes = decoded(text);
+    if (std::any_of(codes.begin(), codes.end(), [](UChar32 code) { return code < 0; })) {
+        return std::nullopt;
     }
     return codes;
 }
@@ -177,6 +188,19 @@ bool can_be_shown(std::string_view name) {
 bool same_player(std::string_view first, std::string_view second) {
     const Keys one = keys(first), other = keys(second);
     return one.folded == other.folded || one.looks == other.looks;
+}
+
+std::string shown_name(std::string_view name) {
+    std::vector<UChar32> codes = decoded(name);
+    for (std::size_t at = 0; at < codes.size(); ++at) {
+        // A replaced character counts as visible for the one after it, as it now is.
+        if (codes[at] < 0 || !draws_something(codes, at)) codes[at] = kReplacement;
+    }
+    icu::UnicodeString text;
+    for (const UChar32 code : codes) text.append(code);
+    std::string result;
+    text.toUTF8String(result);
+    return result;
 }
 
 std::string trimmed_name(std::string_view name) {

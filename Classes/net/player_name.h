@@ -24,6 +24,12 @@ bool can_be_shown(std::string_view name);
 // "ＳＵＯ１" and "SU01" are all "SUO1"; "CarI" is "Carl").
 bool same_player(std::string_view first, std::string_view second);
 
+// The name as a screen draws it: on one line, with nothing in it that hides or moves the letters.
+// Each character that can_be_shown refuses (a control, a line break, an invisible format
+// character, an unassigned code point) and each byte that belongs to no character becomes U+FFFD,
+// so that the reader sees that something is there. What can be shown is left as it is.
+std::string shown_name(std::string_view name);
+
 // The name without blanks around it, of any kind.
 std::string trimmed_name(std::string_view name);
 

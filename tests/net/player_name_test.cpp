@@ -114,6 +114,27 @@ TEST(PlayerName, TellsApartWhatLooksDifferent) {
     for (const auto& [one, other] : apart) EXPECT_FALSE(same_player(one, other)) << one;
 }
 
+TEST(PlayerName, IsDrawnOnOneLineWithWhatHidesMadeVisible) {
+    const std::pair<const char*, const char*> shown[] = {
+        {"Müller", "Müller"},
+        {"👩🏽‍💻", "👩🏽‍💻"},
+        {"❤️", "❤️"},
+        {"Anna Lee", "Anna Lee"},
+        {"a\nb\nc\nd\ne\nf", "a\uFFFDb\uFFFDc\uFFFDd\uFFFDe\uFFFDf"},
+        {"Bob\u200d", "Bob\uFFFD"},
+        {"Aki\u200dra", "Aki\uFFFDra"},
+        {"\u202eresu", "\uFFFDresu"},
+        {"a\u2028b\u2029", "a\uFFFDb\uFFFD"},
+        {"\x1b[2J\u009b", "\uFFFD[2J\uFFFD"},
+        {"\uFEFFa\u2066", "\uFFFDa\uFFFD"},
+        {"a\xff\xc3", "a\uFFFD\uFFFD"},
+        {"\u200d\uFE0F", "\uFFFD\uFE0F"},
+    };
+    for (const auto& [name, drawn] : shown) {
+        EXPECT_EQ(net::shown_name(name), drawn) << base::escaped(name);
+    }
+}
+
 TEST(PlayerName, TrimsBlanksOfEveryKind) {
     EXPECT_EQ(net::trimmed_name(" \u3000\u00a0Aki Ito\u2003 "), "Aki Ito");
     EXPECT_EQ(net::trimmed_name("\u3000 "), "");
