@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,10 +24,25 @@ void writeTrace(fmt::string_view format, fmt::format_args args);
 void writeWarning(fmt::string_view format, fmt::format_args args);
 }  // namespace detail
 
+// One character at the start of UTF-8 text: how many bytes it takes and its code point. A length
+// of 0 means that the first byte is not part of any well-formed character.
+struct Utf8Character {
+    std::size_t length = 0;
+    char32_t code = 0;
+};
+Utf8Character first_character(std::string_view text);
+
+// Whether a terminal would obey the character, or show the text around it other than as it stands:
+// the controls (the 8-bit ones too), the bidirectional embeddings, overrides and isolates, which
+// reorder what follows, the direction marks, the zero-width spaces and joiners, which hide letters,
+// the line and paragraph separators, and the byte order mark.
+bool disturbs_a_terminal(char32_t code);
+
 // Text from outside the program, made fit for the trace: a terminal would obey the control
-// characters in it, so that a peer could retitle or clear it. Each of them is written as an escape
-// ("\x1b", "\u009b" for one of the 8-bit controls), and so is each byte that is not part of any
-// character. The line ends that close the text are left out, as the trace ends its lines itself.
+// characters in it, so that a peer could retitle or clear it, and a right-to-left override would
+// turn the rest of the line round. Each character that disturbs_a_terminal is written as an
+// escape ("\x1b", "\u009b", "\u202e"), and so is each byte that is not part of any character.
+// The line ends that close the text are left out, as the trace ends its lines itself.
 std::string escaped(std::string_view text);
 
 // Ask this first where the arguments of a trace are themselves costly to make.

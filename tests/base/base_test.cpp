@@ -67,12 +67,27 @@ TEST(EngineThread, WhatAPostedFunctionPostsWaitsForTheNextFrame) {
     EXPECT_EQ(order, "abc");
 }
 
-TEST(Trace, EscapesWhatATerminalWouldObey) {
-    EXPECT_EQ(base::escaped("\x1b]0;pwned\x07\x1b[2J\n"), R"(\x1b]0;pwned\x07\x1b[2J)");
-    EXPECT_EQ(base::escaped("a\nb\tc\x7f"), R"(a\x0ab\x09c\x7f)");
-    EXPECT_EQ(base::escaped("\u009b2J \u00a0Müller 山田 😀"), R"(\u009b2J )"
-                                                             "\u00a0Müller 山田 😀");
-    EXPECT_EQ(base::escaped("\xff\xc3(\xed\xa0\x80"), R"(\xff\xc3(\xed\xa0\x80)");
+TEST(Trace, EscapesWhatATerminalWouldObeyOrReorderOrHide) {
+    const struct {
+        std::string_view text, escaped;
+    } cases[] = {
+        {"\x1b]0;pwned\x07\x1b[2J\n", R"(\x1b]0;pwned\x07\x1b[2J)"},
+        {"a\nb\tc\x7f", R"(a\x0ab\x09c\x7f)"},
+        {"\u009b2J \u00a0Müller 山田 😀", R"(\u009b2J )"
+                                         "\u00a0Müller 山田 😀"},
+        {"\xff\xc3(\xed\xa0\x80", R"(\xff\xc3(\xed\xa0\x80)"},
+        // A right-to-left override would turn the rest of the line round.
+        {"Aki\u202eok\u202c", R"(Aki\u202eok\u202c)"},
+        {"\u202a\u202b\u202d \u2066\u2067\u2068\u2069 \u061c",
+         R"(\u202a\u202b\u202d \u2066\u2067\u2068\u2069 \u061c)"},
+        {"Aki\u200dra\u200b\u200c\u200e\u200f", R"(Aki\u200dra\u200b\u200c\u200e\u200f)"},
+        {"a\u2028b\u2029c\ufeff", R"(a\u2028b\u2029c\ufeff)"},
+        // Their neighbours pass as they are.
+        {"\u200a\u2010\u2027\u202f\u2070\ufefe", "\u200a\u2010\u2027\u202f\u2070\ufefe"},
+        {"\xe2\x80\xae", R"(\u202e)"},
+        {"\xe2\x80", R"(\xe2\x80)"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(base::escaped(text), escaped);
 }
 
 }  // namespace

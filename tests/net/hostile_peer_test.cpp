@@ -98,10 +98,11 @@ TEST(HostilePeer, IsReplacedForAnAnswerAgainstTheRulesAndTheGameIsStored) {
          {R"({{"type":"dahai","actor":1,"pai":"{0}","tsumogiri":true}})",
           R"({{"type":"dahai","actor":1,"pai":"{0}","tsumogiri":true}})"},
          "Unexpected response type dahai"},
-        // What it says reaches the terminal, but not the terminal's controls.
+        // What it says reaches the terminal, but not the terminal's controls, nor an override that
+        // would turn the line round.
         {"a server's notice",
-         {R"({{"type":"error","actor":1,"message":"Oops\u001b[2J\u009b0m"}})"},
-         "Oops [2J 0m"},
+         {R"({{"type":"error","actor":1,"message":"Oops\u001b[2J\u009b0m\u202eko\u200b"}})"},
+         "Oops [2J 0m ko "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cheat);
