@@ -54,7 +54,8 @@ public:
     ~ServiceBrowser();
 
     DiscoveryStatus status() const;
-    // The games announced at this moment.
+    // The games announced at this moment under a name that a player can have. Any device on the
+    // network may announce any name, and those that can't be shown are left out.
     std::set<Service> services() const;
 
 private:

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "base/trace.h"
+#include "net/player_name.h"
 
 namespace net {
 namespace {
@@ -39,6 +40,19 @@ void trace_header_once(const char* first, const char* second, int width, const c
     static std::atomic<int> num_printed_{0};
     if (num_printed_++ > 0) return;
     base::trace("Timestamp     A/R Flags if {:<25} {:<{}} {}", first, second, width, third);
+}
+
+// A game is announced under its host's name, and a player's name is one that can be shown. On a
+// clash the daemon renames the later of two games of one name, "Aki" to "Aki #2".
+bool is_a_players_game(std::string_view instance_name) {
+    const std::size_t mark = instance_name.rfind(" #");
+    if (mark != std::string_view::npos) {
+        const std::string_view number = instance_name.substr(mark + 2);
+        if (!number.empty() && number.find_first_not_of("0123456789") == std::string_view::npos) {
+            instance_name = instance_name.substr(0, mark);
+        }
+    }
+    return can_be_shown(instance_name);
 }
 
 std::string change_of(DNSServiceFlags flags, std::uint32_t interface) {
@@ -110,6 +124,10 @@ void browse_reply_(DNSServiceRef, DNSServiceFlags flags, std::uint32_t interface
     }
     printtimestamp_(
         fmt::format("{} {:<25} {:<25} {}", change_of(flags, interface), domain, type, name));
+
+    // Anyone on the network may announce anything: a name with line breaks would spill over the
+    // rows of the list, and one with a joiner would pass for another host's.
+    if (!is_a_players_game(name)) return base::trace("Not listed: no player has such a name");
 
     const Service service{name, type, domain};
     const std::lock_guard lock(state.mutex_);

@@ -37,6 +37,24 @@ TEST(DiscoveryReplies, KeepOneServiceForEachName) {
     EXPECT_THAT(state.services_, ElementsAre(aki));
 }
 
+TEST(DiscoveryReplies, ListOnlyTheGamesOfNamesThatPlayersCanHave) {
+    // A look-alike can be shown, and so can a name that the daemon has told apart from another.
+    const std::vector<std::string> listed = {"Akir\u0430", "Hostuser #2",     "Abcdefghi #12",
+                                             "Ab #2 #3",   "👩🏽‍💻", "山田"};
+    const std::vector<std::string> hidden = {"a\nb\nc\nd\ne\nf", "Aki\u200dra", "Aki\u202era",
+                                             "\x1b[2J",          "Abcdefghij",  "a\nb #2",
+                                             "Abcdefghi #2a",    "\xff",        ""};
+    DiscoveryState state;
+    for (const auto& names : {listed, hidden}) {
+        for (const std::string& name : names) {
+            browsed(state, kDNSServiceFlagsAdd, {name, kAkira.type, kAkira.domain});
+        }
+    }
+    std::vector<std::string> names;
+    for (const Service& service : state.services_) names.push_back(service.name);
+    EXPECT_THAT(names, testing::UnorderedElementsAreArray(listed));
+}
+
 TEST(DiscoveryReplies, OnlyAnIpv4AddressEndsALookUp) {
     DiscoveryState state;
     const auto record = [&](std::uint16_t type, std::vector<std::uint8_t> data, int flags,
@@ -84,13 +102,14 @@ TEST(Discovery, IsUnavailableWithoutADaemon) {
     EXPECT_EQ(outcome_of(HostLookup(kAkira)), DiscoveryStatus::Unavailable);
 }
 
-// 66 bytes, which is more than an instance name holds.
+// 66 bytes, which is more than an instance name holds. A guest lists no game of such a name.
 const std::string kLongName = "あいうえおかきくけこさしすせそたちつてとなに";
 
 void be_the_host() {
     const auto server = mahjong::TCPActiveGameServer::create(kGamePort, {});
     server->start();
     std::optional<ServiceAnnouncement> announcement("Akira");
+    // Cut to fit, it is still announced.
     const ServiceAnnouncement long_one(kLongName);
 
     // The host's own seat comes first; a guest would wait for it.
@@ -104,15 +123,15 @@ void be_the_host() {
     });
     EXPECT_THAT(server->player_names(), ElementsAre("Akira", "Guest"));
     EXPECT_EQ(announcement->status(), DiscoveryStatus::Running);
+    EXPECT_EQ(long_one.status(), DiscoveryStatus::Running);
     announcement.reset();
     EXPECT_EQ(guest.get(), 0);
 }
 
 void be_the_guest() {
     const ServiceBrowser browser;
-    run_until([&] { return browser.services().size() == 2; });
-    EXPECT_THAT(browser.services(),
-                ElementsAre(kAkira, Service{kLongName.substr(0, 63), kAkira.type, kAkira.domain}));
+    run_until([&] { return !browser.services().empty(); });
+    EXPECT_THAT(browser.services(), ElementsAre(kAkira));
 
     const HostLookup lookup(kAkira, 60s);
     ASSERT_EQ(outcome_of(lookup), DiscoveryStatus::Found);
