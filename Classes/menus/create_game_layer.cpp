@@ -28,7 +28,7 @@ void CreateGameLayer::setTable() {
     list_ = look::addList(*this, menus::tallRows(table::kSeats), menus::kTallRowHeight,
                           [this](std::size_t index, engine::Node& row) {
                               look::addRowBackground(row, look::rowColor(index));
-                              menus::addRowText(row, names_[index], engine::kWhite);
+                              menus::addRowName(row, names_[index]);
                           });
     look::addFrame(*this, list_->boundingBox());
 }

@@ -43,9 +43,10 @@ void JoinToGameLayer::update(float /*seconds*/) {
 void JoinToGameLayer::buildRow(std::size_t index, engine::Node& row) const {
     const net::Service& game = games_[index];
     look::addRowBackground(row, look::rowColor(index));
-    look::addLabel(row, game.name + "." + game.type, look::kScale * 32,
-                   {menus::kRowMargin, kRowHeight / 2}, menus::kLeftMiddle)
-        ->shrinkToFit(kListSize.width - 2 * menus::kRowMargin);
+    // The daemon's type comes over the network as the name does.
+    menus::addName(row, game.name + "." + game.type, look::kScale * 32,
+                   {menus::kRowMargin, kRowHeight / 2}, menus::kLeftMiddle,
+                   kListSize.width - 2 * menus::kRowMargin);
 }
 
 void JoinToGameLayer::browseServices() {

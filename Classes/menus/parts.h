@@ -3,7 +3,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "table/kit/look.h"
 
@@ -26,6 +28,17 @@ inline constexpr float kRowMargin = 28;
 // The text at the left of a tall row, shown as it is.
 std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view text,
                                           engine::Color color = look::kSettingsText);
+
+// A player's name, as the network or the database gave it, drawn on one line: each character that
+// would break the line, hide letters or reorder them shows as U+FFFD. The letters are made smaller
+// wherever the name would be wider than `width`. What is stored stays as it is, so a tap goes by
+// the row and never by the text drawn.
+std::shared_ptr<engine::Label> addName(engine::Node& parent, std::string_view name, float fontSize,
+                                       engine::Point position, engine::Point anchor, float width);
+// The same at the left of a tall row.
+std::shared_ptr<engine::Label> addRowName(engine::Node& row, std::string_view name);
+// The names as addName draws them, for a list of plain texts that fits each to its row itself.
+std::vector<std::string> shownNames(const std::vector<std::string>& names);
 
 // The box at the right of a tall row. It only displays: taps are the row's business.
 std::shared_ptr<engine::CheckBox> addRowCheckBox(engine::Node& row, bool checked);

@@ -4,6 +4,7 @@
 #include "db/sqlite_manager.h"
 #include "engine/stage.h"
 #include "menus/navigation.h"
+#include "menus/parts.h"
 #include "menus/statistics_game_scene.h"
 
 namespace {
@@ -17,8 +18,10 @@ std::vector<std::string> getPlayerNames(Protocol protocol) {
 SelectPlayer::SelectPlayer(Protocol protocol) {
     const auto names = getPlayerNames(protocol);
     look::addTitle(*this, base::tr("Statistics"));
+    // Two stored names may draw alike, so a tap goes by the row.
     look::addChoiceList(
-        *this, 0.2f * engine::kVisibleSize.width, names, [protocol, names](std::size_t index) {
+        *this, 0.2f * engine::kVisibleSize.width, menus::shownNames(names),
+        [protocol, names](std::size_t index) {
             engine::stage().replaceScene(StatisticsGameScene::createScene(protocol, names[index]));
         });
     look::addNotice(*this, 0.33f,

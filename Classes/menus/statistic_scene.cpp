@@ -5,6 +5,7 @@
 #include "base/catalogue.h"
 #include "db/sqlite_manager.h"
 #include "menus/navigation.h"
+#include "net/player_name.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void StatisticScene::showRating(Protocol protocol) {
     card->setPosition(engine::kVisibleSize.at(0.5f, 2.0f / 3));
 
     const auto own = SQLiteManager::getInstance()->ownPlayer(isNetwork(protocol));
-    addColumn(*card, 0.2f, "Name", own ? own->name : "");
+    addColumn(*card, 0.2f, "Name", own ? net::shown_name(own->name) : "");
     addColumn(*card, 0.5f, "Rate", own ? fmt::format("{:.2f}", own->rating) : "");
     addColumn(*card, 0.8f, "Number of Games", own ? std::to_string(own->games_played) : "");
 }

@@ -6,12 +6,13 @@
 #include "menus/select_player.h"
 #include "menus/statistics_list.h"
 #include "menus/statistics_views.h"
+#include "net/player_name.h"
 
 StatisticsGameScene::StatisticsGameScene(Protocol protocol, const std::string& playerName,
                                          const Statistics& record)
     : totals_(record), statRows_(menus::assemblyStatRows(totals_)), ratingHistory_(record.rates_) {
     look::addBackdrop(*this);
-    look::addTitle(*this, playerName);
+    look::addTitle(*this, net::shown_name(playerName));
     const auto list = menus::addStatisticsList(
         *this, statRows_, {.rowHeight = 120, .rowsInView = 6, .fontSize = look::kScale * 32});
     list->onRowTapped([this](std::size_t index, engine::Node&, engine::Point) {

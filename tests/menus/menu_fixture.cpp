@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/viewport.h"
+
 namespace support {
 
 engine::ListView& MenuTest::list() const {
@@ -43,6 +45,24 @@ void MenuTest::tapBackButton() {
     const auto arrow = driver.findSprite("back_button0.png");
     if (!arrow) throw std::runtime_error("no back button is shown");
     driver.tap(*arrow);
+}
+
+std::size_t MenuTest::pixelsChangedOutside(const engine::Bitmap& one, const engine::Bitmap& other,
+                                           engine::Rect area) {
+    if (one.width != other.width || one.height != other.height) {
+        throw std::runtime_error("the pictures are of different sizes");
+    }
+    const engine::Rect pixels =
+        engine::Viewport(driver.stage().display().pixels).toPixels()(area).grownBy(1);
+    std::size_t changed = 0;
+    for (int y = 0; y < one.height; ++y) {
+        for (int x = 0; x < one.width; ++x) {
+            // Rows run from the top of the picture, and the screen's y upwards.
+            const engine::Point middle{x + 0.5f, one.height - y - 0.5f};
+            if (!pixels.contains(middle) && one.at(x, y) != other.at(x, y)) ++changed;
+        }
+    }
+    return changed;
 }
 
 std::shared_ptr<engine::Scene> sceneWith(std::shared_ptr<engine::Node> panel) {

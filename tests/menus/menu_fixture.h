@@ -29,6 +29,12 @@ protected:
 
     void tapBackButton();
 
+    // How many pixels of two pictures of the screen differ outside `area` (in the screen's units,
+    // as a node's screenBox), which is taken a pixel larger all round for the blending of its
+    // edges.
+    std::size_t pixelsChangedOutside(const engine::Bitmap& one, const engine::Bitmap& other,
+                                     engine::Rect area);
+
     ScreenDriver driver;
     SQLiteManager& database = *SQLiteManager::getInstance();
 };
