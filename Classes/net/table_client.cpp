@@ -91,7 +91,9 @@ void TableClient::dequeue(mahjong::Action& out) {
 }
 
 void TableClient::enqueue(const std::string& text) {
-    const mahjong::Action action = mahjong::Action::client_from_json(text);
+    // Text that is not JSON is refused here, where the parser can still say why: read leniently,
+    // it would reach the table as an event without a type.
+    const mahjong::Action action = mahjong::Action::client_from_valid_json(text);
     while (!ring_->push(action)) {
         if (stopping_) return;
         std::this_thread::yield();

@@ -159,6 +159,25 @@ TEST(ActionJson, TextThatIsNoJsonIsTracedAndGivesAnEmptyAction) {
     }
 }
 
+TEST(ActionJson, AReaderOfJsonOnlyGivesTheParsersReasonForTextThatIsNone) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "the message is not valid JSON: The document is empty. (offset 0)"},
+        {"{\"type\":\"hello\x01\"}",
+         "the message is not valid JSON: Invalid escape character in string. (offset 14)"},
+        {"{\"id\":1}\0x"s,
+         "the message is not valid JSON: The document root must not be "
+         "followed by other values. (offset 8)"},
+        {R"({"name":"\udc00"})",
+         "the message is not valid JSON: Terminate parsing due to Handler "
+         "error. (offset 16)"},
+    };
+    for (const auto& [json, error] : cases) {
+        EXPECT_EQ(outcome(Action::client_from_valid_json, json), error);
+    }
+    EXPECT_EQ(outcome(Action::client_from_valid_json, "[1]"), "{}");
+    EXPECT_EQ(outcome(Action::client_from_valid_json, R"({"actor":9})"), R"({"actor":9})");
+}
+
 TEST(ActionJson, DeepNestingDoesNotExhaustTheStack) {
     const auto nested = [](int depth) {
         return repeated(R"({"possible_actions":[)", depth) + "{}" + repeated("]}", depth);

@@ -149,14 +149,22 @@ TEST(TableClient, ReportsAFailedConnect) {
 }
 
 TEST(TableClient, ReportsAMessageThatItCannotRead) {
-    ScriptedServer server({R"({"type":"tsumo","actor":"nobody"})"});
-    net::UDSClient client;
-    testing::internal::CaptureStderr();
-    client.connect("vanox");
-    loss_of(client);
-    EXPECT_EQ(client.queueSize(), 0);
-    EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("Left the game at a message that can't be handled: "));
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"type":"tsumo","actor":"nobody"})", R"(error reading field "actor")"},
+        {"{\"type\":\"hello\x01\x1b[2J\"}",
+         "the message is not valid JSON: Invalid escape character in string. (offset 14)"},
+    };
+    for (const auto& [message, reason] : cases) {
+        ScriptedServer server({message});
+        net::UDSClient client;
+        testing::internal::CaptureStderr();
+        client.connect("vanox");
+        loss_of(client);
+        EXPECT_EQ(client.queueSize(), 0);
+        EXPECT_THAT(
+            testing::internal::GetCapturedStderr(),
+            HasSubstr(std::string("Left the game at a message that can't be handled: ") + reason));
+    }
 }
 
 TEST(TableClient, HoldsTheServerBackWhileItsRingIsFull) {
