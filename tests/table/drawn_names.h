@@ -22,15 +22,17 @@ inline const std::vector<std::string> kHostileNames = {
     "Aiko",
     "a\nb\nc\nd\ne\nf",
     "Bob\u200d",
-    "\u202Eevil\x1B[2J\u0085\u2028Wide name that goes on and on",
+    // An override, a terminal's escape, C1 and line-separator controls, stacked accents, length.
+    "\u202Eevil\x1B[2J\u0085\u2028"
+    "Z\u0301\u0308\u0303\u0302\u0301\u0308\u0303 is a name that goes on",
 };
 
-// As many letters as the name draws, each one plain.
+// As many characters as the name draws, each a plain letter: what is not ASCII becomes an "X".
 inline std::string plainLike(std::string_view name) {
-    std::string plain = net::shown_name(name);
-    const std::string replacement = "\uFFFD";
-    for (auto at = plain.find(replacement); at != std::string::npos; at = plain.find(replacement)) {
-        plain.replace(at, replacement.size(), "X");
+    std::string plain;
+    for (const char byte : net::shown_name(name)) {
+        const bool continues = (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+        if (!continues) plain += static_cast<unsigned char>(byte) < 0x80 ? byte : 'X';
     }
     return plain;
 }
