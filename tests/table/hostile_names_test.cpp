@@ -35,6 +35,7 @@ public:
     }
 
     DrawnNames drawn() { return support::drawnNames(screen, names_); }
+    bool isDealt() const { return !scene_.lock()->ownSeat().hand().empty(); }
 
     support::RecordingMenus menus;
     support::ScreenDriver screen;
@@ -62,7 +63,7 @@ Screens playAGame(const std::vector<std::string>& names, const char* shots) {
     };
     guest.play({ScriptedTable::hello(), of("start_game").id(0).names(names).build(),
                 startKyoku({ScriptedTable::kHand})},
-               [&] { return guest.screen.shows("25000"); });
+               [&] { return guest.isDealt(); });
     look(screens.plates, "plates");
     guest.play({hora(1, 0, "5s")},
                [&] { return guest.screen.running<EndKyoukuScene>() != nullptr; });
