@@ -159,7 +159,7 @@ TEST(ActionJson, TextThatIsNoJsonIsTracedAndGivesAnEmptyAction) {
     }
 }
 
-TEST(ActionJson, AReaderOfJsonOnlyGivesTheParsersReasonForTextThatIsNone) {
+TEST(ActionJson, TheLenientReaderGivesTheParsersReasonForTextThatIsNoJson) {
     const std::pair<std::string, std::string> cases[] = {
         {"", "the message is not valid JSON: The document is empty. (offset 0)"},
         {"{\"type\":\"hello\x01\"}",
@@ -171,11 +171,16 @@ TEST(ActionJson, AReaderOfJsonOnlyGivesTheParsersReasonForTextThatIsNone) {
          "the message is not valid JSON: Terminate parsing due to Handler "
          "error. (offset 16)"},
     };
-    for (const auto& [json, error] : cases) {
-        EXPECT_EQ(outcome(Action::client_from_valid_json, json), error);
-    }
-    EXPECT_EQ(outcome(Action::client_from_valid_json, "[1]"), "{}");
-    EXPECT_EQ(outcome(Action::client_from_valid_json, R"({"actor":9})"), R"({"actor":9})");
+    const auto syntax_error = [](std::string_view json) {
+        std::string error = "none";
+        EXPECT_EQ(Action::client_from_json(json, error), Action()) << json;
+        return error;
+    };
+    for (const auto& [json, error] : cases) EXPECT_EQ(syntax_error(json), error);
+    EXPECT_EQ(syntax_error("[1]"), "");
+    std::string error = "none";
+    EXPECT_EQ(Action::client_from_json(R"({"actor":9})", error).actor, 9);
+    EXPECT_EQ(error, "");
 }
 
 TEST(ActionJson, DeepNestingDoesNotExhaustTheStack) {

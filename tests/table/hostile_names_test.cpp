@@ -1,6 +1,7 @@
 // Seat names that a host sends may hold line breaks, controls and invisible characters: a guest's
 // screens still draw each name on one line, inside its box.
 #include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include "net/wire.h"
 #include "support/environment.h"
@@ -35,6 +36,7 @@ public:
     }
 
     DrawnNames drawn() { return support::drawnNames(screen, names_); }
+    support::TlsHost& host() { return host_; }
     bool isDealt() const { return !scene_.lock()->ownSeat().hand().empty(); }
 
     support::RecordingMenus menus;
@@ -87,6 +89,22 @@ TEST(HostileNames, StayOnOneLineInsideTheirBoxesOnThePlatesTheWinAndTheRanking) 
         EXPECT_GE(expected->boxes.size(), support::kHostileNames.size());
         EXPECT_EQ(support::differencesOutsideNames(*shown, *expected), 0);
     }
+}
+
+// Raw control bytes make a message no JSON. The guest leaves the game as at any event it can't
+// read, and its line on standard error says what is wrong with the message.
+TEST(HostileHost, WhoseMessageIsNoJsonIsLeftWithTheParsersReason) {
+    Guest guest({"Aiko", "SUO1", "SUO2", "SUO3"});
+    guest.play({ScriptedTable::hello(), startGame(), startKyoku({ScriptedTable::kHand})},
+               [&] { return guest.isDealt(); });
+    testing::internal::CaptureStderr();
+    guest.host().sendText("{\"type\":\"tsumo\",\"actor\":0,\"pai\":\"1m\x01\x1b[2J\"}", true);
+    EXPECT_TRUE(guest.screen.stepUntil([&] { return guest.screen.shows("Parse error"); }));
+    const std::string error = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(error, testing::HasSubstr("not valid JSON: Invalid escape character in string. "
+                                          "(offset 35)"));
+    EXPECT_THAT(error, testing::Not(testing::HasSubstr("lacks")));
+    EXPECT_THAT(guest.menus.opened, testing::ElementsAre("network"));
 }
 
 }  // namespace

@@ -21,9 +21,12 @@ TlsHost::~TlsHost() {
 }
 
 void TlsHost::send(const mahjong::Action& message) {
+    sendText(message.to_json(), !message.is("end_game") && !message.is("error"));
+}
+
+void TlsHost::sendText(std::string text, bool answered) {
     ++unanswered_;
-    const bool answered = !message.is("end_game") && !message.is("error");
-    io_.post([this, text = message.to_json(), answered] {
+    io_.post([this, text = std::move(text), answered] {
         waiting_.push_back({text, answered});
         sendNext();
     });

@@ -22,6 +22,8 @@ public:
     std::uint16_t port() const { return port_; }
     // Waits its turn. "end_game" and "error" are answered by nobody.
     void send(const mahjong::Action& message);
+    // Any text at all, as one message.
+    void sendText(std::string text, bool answered);
     // Whether every message has been written and answered.
     bool idle() const { return unanswered_.load() == 0; }
 
