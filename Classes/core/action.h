@@ -37,6 +37,9 @@ struct Action {
     // fields. A member of the wrong JSON type throws std::runtime_error, but a tile with a bad
     // suit throws the bare text "bad type": use `catch (...)` to survive any input.
     static Action client_from_json(std::string_view json);
+    // The same, saying in `syntax_error` why text is no JSON: the parser's reason and the offset
+    // where it stopped ("the message is not valid JSON: ..."). Empty when the text is JSON.
+    static Action client_from_json(std::string_view json, std::string& syntax_error);
 
     // The strict reader of the servers: as above, after checking each member against its kind.
     static Action from_json(std::string_view json);

@@ -18,6 +18,8 @@ inline constexpr int MAX_ACTION_NESTING = 8;
 // Text from outside as a document. After an error, which is traced, the document is null.
 rapidjson::Document parse_json(std::string_view json);
 rapidjson::Document parse_json(std::string_view json, rapidjson::ParseResult& result);
+// "Invalid encoding in string. (offset 9)", for an error.
+std::string parse_error_text(const rapidjson::ParseResult& result);
 
 rapidjson::Document to_plain(const Action& action);
 

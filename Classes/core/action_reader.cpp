@@ -194,6 +194,14 @@ Action Action::client_from_json(std::string_view json) {
     return client_from_plain(parse_json(json));
 }
 
+Action Action::client_from_json(std::string_view json, std::string& syntax_error) {
+    rapidjson::ParseResult result;
+    const rapidjson::Document plain = parse_json(json, result);
+    syntax_error =
+        result.IsError() ? "the message is not valid JSON: " + parse_error_text(result) : "";
+    return client_from_plain(plain);
+}
+
 Action Action::from_json(std::string_view json) {
     return from_plain(parse_json(json));
 }

@@ -1,6 +1,8 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/memorystream.h>
 
+#include <fmt/core.h>
+
 #include <charconv>
 
 #include "base/trace.h"
@@ -78,6 +80,10 @@ rapidjson::Document parse_json(std::string_view json, rapidjson::ParseResult& re
         base::trace("\nError(offset {}): {}", result.Offset(), GetParseError_En(result.Code()));
     }
     return document;
+}
+
+std::string parse_error_text(const rapidjson::ParseResult& result) {
+    return fmt::format("{} (offset {})", GetParseError_En(result.Code()), result.Offset());
 }
 
 }  // namespace mahjong

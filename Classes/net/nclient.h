@@ -37,7 +37,8 @@ public:
     // The answer's JSON, without a line end. The next message is read only after it.
     virtual void sendResponse(std::string text) = 0;
     virtual int queueSize() const = 0;
-    // Takes the oldest message. Only when queueSize() is above 0.
+    // Takes the oldest message. Only when queueSize() is above 0. A message that is not JSON is
+    // taken all the same, and throws std::runtime_error with the parser's reason.
     virtual void dequeue(mahjong::Action& out) = 0;
 };
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <boost/lockfree/spsc_queue.hpp>
 #include <cassert>
+#include <stdexcept>
 #include <thread>
 
 #include "base/files.h"
@@ -47,7 +48,13 @@ void trace_own_addresses() {
 
 }  // namespace
 
-class TableClient::Ring : public boost::lockfree::spsc_queue<mahjong::Action> {
+// A message as the I/O thread read it, with the reason why it is no JSON, if it is not.
+struct Received {
+    mahjong::Action action;
+    std::string syntax_error;
+};
+
+class TableClient::Ring : public boost::lockfree::spsc_queue<Received> {
 public:
     Ring() : spsc_queue(kRingCapacity) {}
 };
@@ -86,13 +93,18 @@ int TableClient::queueSize() const {
 }
 
 void TableClient::dequeue(mahjong::Action& out) {
-    [[maybe_unused]] const bool taken = ring_->pop(out);
+    Received received;
+    [[maybe_unused]] const bool taken = ring_->pop(received);
     assert(taken);
+    // Only here can the table learn why the event it takes is empty.
+    if (!received.syntax_error.empty()) throw std::runtime_error(received.syntax_error);
+    out = std::move(received.action);
 }
 
 void TableClient::enqueue(const std::string& text) {
-    const mahjong::Action action = mahjong::Action::client_from_json(text);
-    while (!ring_->push(action)) {
+    Received received;
+    received.action = mahjong::Action::client_from_json(text, received.syntax_error);
+    while (!ring_->push(received)) {
         if (stopping_) return;
         std::this_thread::yield();
     }

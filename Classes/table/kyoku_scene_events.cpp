@@ -27,8 +27,8 @@ void traceBeforeNone(const Action& event, int ownSeat) {
 
 void KyokuScene::queueProcessing() {
     if (!client_ || announcing_ || leaving_ || client_->queueSize() <= 0) return;
-    client_->dequeue(action_);
     try {
+        client_->dequeue(action_);
         if (required(action_.type, "type") == "hello") {
             onHello();
         } else if (action_.is("error")) {

@@ -104,7 +104,7 @@ void ActionWrite(benchmark::State& state) {
 }
 BENCHMARK(ActionWrite);
 
-template <auto read>
+template <Action (*read)(std::string_view)>
 void ActionRead(benchmark::State& state) {
     measure(state, std::vector{DISCARD}, read);
 }

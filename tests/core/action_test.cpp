@@ -159,6 +159,30 @@ TEST(ActionJson, TextThatIsNoJsonIsTracedAndGivesAnEmptyAction) {
     }
 }
 
+TEST(ActionJson, TheLenientReaderGivesTheParsersReasonForTextThatIsNoJson) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", "the message is not valid JSON: The document is empty. (offset 0)"},
+        {"{\"type\":\"hello\x01\"}",
+         "the message is not valid JSON: Invalid escape character in string. (offset 14)"},
+        {"{\"id\":1}\0x"s,
+         "the message is not valid JSON: The document root must not be "
+         "followed by other values. (offset 8)"},
+        {R"({"name":"\udc00"})",
+         "the message is not valid JSON: Terminate parsing due to Handler "
+         "error. (offset 16)"},
+    };
+    const auto syntax_error = [](std::string_view json) {
+        std::string error = "none";
+        EXPECT_EQ(Action::client_from_json(json, error), Action()) << json;
+        return error;
+    };
+    for (const auto& [json, error] : cases) EXPECT_EQ(syntax_error(json), error);
+    EXPECT_EQ(syntax_error("[1]"), "");
+    std::string error = "none";
+    EXPECT_EQ(Action::client_from_json(R"({"actor":9})", error).actor, 9);
+    EXPECT_EQ(error, "");
+}
+
 TEST(ActionJson, DeepNestingDoesNotExhaustTheStack) {
     const auto nested = [](int depth) {
         return repeated(R"({"possible_actions":[)", depth) + "{}" + repeated("]}", depth);

@@ -156,7 +156,26 @@ TEST(TableClient, ReportsAMessageThatItCannotRead) {
     loss_of(client);
     EXPECT_EQ(client.queueSize(), 0);
     EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                HasSubstr("Left the game at a message that can't be handled: "));
+                HasSubstr("Left the game at a message that can't be handled: "
+                          R"(error reading field "actor")"));
+}
+
+// The table leaves the game at such a message as at any event that it can't read, and says why.
+TEST(TableClient, HandsOverAMessageThatIsNoJsonWithTheParsersReason) {
+    ScriptedServer server({"{\"type\":\"hello\x01\x1b[2J\"}"});
+    net::UDSClient client;
+    client.connect("vanox");
+    run_until([&] { return client.queueSize() == 1; });
+    Action taken;
+    try {
+        client.dequeue(taken);
+        ADD_FAILURE() << "taken as " << taken.to_json();
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(),
+                     "the message is not valid JSON: Invalid escape character in string. "
+                     "(offset 14)");
+    }
+    EXPECT_EQ(client.queueSize(), 0);
 }
 
 TEST(TableClient, HoldsTheServerBackWhileItsRingIsFull) {

@@ -23,8 +23,13 @@ void ScaledSprite::setScaledFrame(std::string_view frameName) {
 std::shared_ptr<engine::Label> ScaledSprite::addLabel(float fontScale, engine::Point at,
                                                       engine::Point anchor) {
     auto label = add<engine::Label>("", fontScale * sizeFactor_);
-    label->setAnchor(anchor);
-    label->setPosition(size().at(at.x, at.y));
+    place(*label, at, anchor);
+    return label;
+}
+
+std::shared_ptr<NameLabel> ScaledSprite::addName(float fontScale, engine::Point at, float end) {
+    auto label = add<NameLabel>(fontScale * sizeFactor_, size().width * (end - at.x));
+    place(*label, at, kLeftMiddle);
     return label;
 }
 
@@ -37,7 +42,11 @@ std::shared_ptr<engine::Label> ScaledSprite::addCaption(float fontScale) {
 std::shared_ptr<engine::Sprite> ScaledSprite::addIcon(std::string_view frameName, engine::Point at,
                                                       engine::Point anchor) {
     auto icon = add<ScaledSprite>(frameName, sizeFactor_);
-    icon->setAnchor(anchor);
-    icon->setPosition(size().at(at.x, at.y));
+    place(*icon, at, anchor);
     return icon;
+}
+
+void ScaledSprite::place(engine::Node& child, engine::Point at, engine::Point anchor) const {
+    child.setAnchor(anchor);
+    child.setPosition(size().at(at.x, at.y));
 }

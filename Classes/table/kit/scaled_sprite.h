@@ -7,6 +7,7 @@
 
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "table/kit/name_label.h"
 
 class ScaledSprite : public engine::Sprite {
 public:
@@ -27,6 +28,9 @@ protected:
 
     std::shared_ptr<engine::Label> addLabel(float fontScale, engine::Point at,
                                             engine::Point anchor = kLeftMiddle);
+    // A player's name, starting at `at` and reaching no further right than `end`, a share of the
+    // width.
+    std::shared_ptr<NameLabel> addName(float fontScale, engine::Point at, float end);
     std::shared_ptr<engine::Sprite> addIcon(std::string_view frameName, engine::Point at,
                                             engine::Point anchor = kLeftMiddle);
 
@@ -34,5 +38,7 @@ protected:
     std::shared_ptr<engine::Label> addCaption(float fontScale);
 
 private:
+    void place(engine::Node& child, engine::Point at, engine::Point anchor) const;
+
     float sizeFactor_;
 };

@@ -18,13 +18,13 @@ public:
 
     // The wind is translated; the name and the score are not.
     void setJikaze(std::string_view key);
-    void setPName(std::string_view name) { name_->setText(name); }
+    void setPName(std::string_view name) { name_->setName(name); }
     void setPScore(std::string_view score) { score_->setText(score); }
     void setPColor(engine::Color color);
 
 private:
     std::shared_ptr<engine::Label> wind_;
-    std::shared_ptr<engine::Label> name_;
+    std::shared_ptr<NameLabel> name_;
     std::shared_ptr<engine::Label> score_;
 };
 
@@ -48,18 +48,20 @@ public:
     }
 
     void setJikaze(int row, std::string_view text) { winds_.at(row)->setText(text); }
-    void setPName(int row, std::string_view text) { names_.at(row)->setText(text); }
+    void setPName(int row, std::string_view name) { names_.at(row)->setName(name); }
     void setPScore(int row, std::string_view text) { scores_.at(row)->setText(text); }
     void setPDelta(int row, std::string_view text) { deltas_.at(row)->setText(text); }
     engine::Label& getJikaze(int row) { return *winds_.at(row); }
 
 private:
     using Column = std::array<std::shared_ptr<engine::Label>, 4>;
+    using Names = std::array<std::shared_ptr<NameLabel>, 4>;
 
     Column addColumn(float fontScale, engine::Point offset);
+    Names addNames();
 
     Column winds_;
-    Column names_;
+    Names names_;
     Column scores_;
     Column deltas_;
 };

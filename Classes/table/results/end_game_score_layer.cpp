@@ -5,6 +5,7 @@
 #include "base/trace.h"
 #include "engine/canvas.h"
 #include "table/kit/ad_request.h"
+#include "table/kit/name_label.h"
 #include "table/model/final_ranking.h"
 
 using engine::kVisibleSize;
@@ -30,13 +31,15 @@ void addMedal(engine::Node& panel, engine::Point centre, engine::Color metal) {
 
 void addRow(engine::Node& panel, int place, const table::Standing& standing) {
     const float y = kFirstRowY - place * kRowPitch;
-    const auto addText = [&](std::string_view text, float x) {
-        return look::addLabel(panel, text, kFontSize, {x, y}, {0, 0.5f}, look::kSettingsText);
-    };
     look::addFrame(panel, {engine::Point{kVisibleSize.width / 2, y} - kRowSize.center(), kRowSize});
     addMedal(panel, {kNameX - 100, y}, kMedals[place]);
-    addText(standing.name, kNameX)->shrinkToFit(kScoreX - kNameX - kFontSize);
-    addText(fmt::format("{:+.1f}", static_cast<double>(standing.end_score)), kScoreX);
+    const auto name = panel.add<NameLabel>(kFontSize, kScoreX - kNameX - kFontSize);
+    name->setName(standing.name);
+    name->setPosition({kNameX, y});
+    name->setAnchor({0, 0.5f});
+    name->setColor(look::kSettingsText);
+    look::addLabel(panel, fmt::format("{:+.1f}", static_cast<double>(standing.end_score)),
+                   kFontSize, {kScoreX, y}, {0, 0.5f}, look::kSettingsText);
 }
 
 }  // namespace
