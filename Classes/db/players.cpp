@@ -91,6 +91,24 @@ void SQLiteManager::storeOwnPlayer(bool r) {
     if (storedOwnPlayer(r) || insertPlayersDataT({*own}, r)) own.reset();
 }
 
+bool SQLiteManager::renameOwnPlayer(const std::string& name, bool r) {
+    const std::lock_guard lock(unstoredMutex_);
+    if (std::optional<PlayerRow>& own = unstoredOwnPlayers_[r]) {
+        own->name = name;
+        return true;
+    }
+    const std::optional<PlayerRow> own = storedOwnPlayer(r);
+    if (!own) return false;
+    return sql::writeInTransaction(sql::kUpdateFailed, [&](sql::Connection& connection) {
+        const auto rename =
+            fmt::format("UPDATE {} SET name=? WHERE id=?", sql::table("players", r));
+        sql::Statement(connection, rename).run(name, own->id);
+        const auto follow =
+            fmt::format("UPDATE {} SET player_name=? WHERE player_name=?", sql::table("scores", r));
+        sql::Statement(connection, follow).run(name, own->name);
+    });
+}
+
 std::optional<PlayerRow> SQLiteManager::storedOwnPlayer(bool r) {
     const std::vector<PlayerRow> rows = selectAllPlayersData(r);
     const auto own = std::ranges::find(rows, PlayerKind::Self, &PlayerRow::self);

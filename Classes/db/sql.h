@@ -104,20 +104,28 @@ inline constexpr std::string_view kUpdateFailed = "Error in UPDATE 1";
 void report(std::string_view what, const Error& error, Failed failed = Failed::Change);
 void reportSelect(const Error& error);
 
-// Runs `write(statement)` in a transaction of its own.
+// Runs `write(connection)` in a transaction of its own.
 template <typename Write>
-bool writeRows(const std::string& text, std::string_view failure, Write write) {
+bool writeInTransaction(std::string_view failure, Write write) {
     try {
         Connection connection;
         Transaction transaction(connection);
-        Statement statement(connection, text);
-        write(statement);
+        write(connection);
         transaction.commit();
         return true;
     } catch (const Error& error) {
         report(failure, error);
         return false;
     }
+}
+
+// Runs `write(statement)` in a transaction of its own.
+template <typename Write>
+bool writeRows(const std::string& text, std::string_view failure, Write write) {
+    return writeInTransaction(failure, [&](Connection& connection) {
+        Statement statement(connection, text);
+        write(statement);
+    });
 }
 
 template <typename... Values>

@@ -77,6 +77,11 @@ public:
     // nobody from playing; storeOwnPlayer() tries again.
     void nameOwnPlayer(const std::string& name, bool r);
     void storeOwnPlayer(bool r);
+    // Gives the own player another name, and the statistics stored under the old one with it, in
+    // one transaction. The id, the rating and the games played stay; the game logs keep the names
+    // they were written with. False, and nothing changed, when there is no own player or the
+    // file can't be written.
+    bool renameOwnPlayer(const std::string& name, bool r);
 
     // The one-row tables as the screens use them; the first-run values when there is no row.
     Settings settings(bool r);

@@ -9,6 +9,7 @@
 #include "menus/navigation.h"
 #include "menus/select_player.h"
 #include "menus/settings_scene.h"
+#include "net/player_name.h"
 #include "table/replay/select_replay.h"
 
 using engine::stage;
@@ -33,11 +34,19 @@ void GameMenuScene::createMenuFunction(const std::vector<look::MenuEntry>& furth
 
 void GameMenuScene::startGame() {
     base::trace("Call GoToKyokuScene");
-    if (SQLiteManager::getInstance()->ownPlayer(isNetwork(protocol_))) {
-        play_();
-    } else {
+    const auto own = SQLiteManager::getInstance()->ownPlayer(isNetwork(protocol_));
+    if (!own) {
         addChild(std::make_shared<ModalLayer>(protocol_, play_), look::kPanelZ);
+    } else if (isNetwork(protocol_) && !net::can_be_shown(own->name)) {
+        // Stored before names were held to this, or by hand: every host would refuse it.
+        askForAnotherName(NameRefusal::Unusable);
+    } else {
+        play_();
     }
+}
+
+void GameMenuScene::askForAnotherName(NameRefusal why) {
+    addChild(std::make_shared<ModalLayer>(protocol_, play_, why), look::kPanelZ);
 }
 
 void GameMenuScene::goToSelectReplay() const {
@@ -65,6 +74,18 @@ void SinglePlayerGameScene::goToKyokuScene() {
 
 void SinglePlayerGameScene::consentButtonCallback() {
     askForConsentChange();
+}
+
+std::shared_ptr<engine::Scene> NetworkGameScene::createScene(NameRefusal why,
+                                                             std::weak_ptr<engine::Node> box) {
+    auto menu = std::make_shared<NetworkGameScene>();
+    constexpr std::string_view kAsking = "ask for another name";
+    menu->schedule(std::string(kAsking), 0, [menu = menu.get(), why, box = std::move(box)](float) {
+        if (!box.expired()) return;
+        menu->unschedule(kAsking);
+        menu->askForAnotherName(why);
+    });
+    return menu;
 }
 
 void NetworkGameScene::goToGameRoleScene() {

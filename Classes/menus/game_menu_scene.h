@@ -6,6 +6,7 @@
 
 #include "table/kit/look.h"
 #include "table/model/game_kind.h"
+#include "table/table_menus.h"
 
 class GameMenuScene : public look::Screen {
 protected:
@@ -13,6 +14,9 @@ protected:
     // the two menus share.
     GameMenuScene(Protocol protocol, look::Action play,
                   const std::vector<look::MenuEntry>& further = {});
+
+    // The name dialog, for a name in place of the user's own, which `why` can't be used.
+    void askForAnotherName(NameRefusal why);
 
 private:
     void createMenuFunction(const std::vector<look::MenuEntry>& further);
@@ -44,6 +48,10 @@ public:
     static std::shared_ptr<engine::Scene> createScene() {
         return std::make_shared<NetworkGameScene>();
     }
+    // After a host has refused the user's name: the menu, and once the message `box` that says so
+    // has closed, the name dialog.
+    static std::shared_ptr<engine::Scene> createScene(NameRefusal why,
+                                                      std::weak_ptr<engine::Node> box);
 
 private:
     static void goToGameRoleScene();

@@ -29,6 +29,11 @@ bool isTaken(const std::string& name, bool network) {
                                &PlayerRow::name);
 }
 
+std::string_view reasonKey(NameRefusal why) {
+    return why == NameRefusal::Taken ? "Your name is taken at that table, please choose another"
+                                     : "Your name can't be used at a table, please choose another";
+}
+
 }  // namespace
 
 ModalLayer::ModalLayer(Protocol protocol, look::Action named)
@@ -45,9 +50,18 @@ ModalLayer::ModalLayer(Protocol protocol, look::Action named)
         *this, "OK", [this] { menuCloseCallback(); }, kVisibleSize.at(0.5f, 0.2f), style);
 }
 
+ModalLayer::ModalLayer(Protocol protocol, look::Action named, NameRefusal why)
+    : ModalLayer(protocol, std::move(named)) {
+    replacing_ = true;
+    look::addNotice(*this, 0.85f, reasonKey(why));
+    const auto keepTheOldName = [this] { removeFromParent(); };
+    onBackKey(keepTheOldName);
+    look::addBackButton(*this, keepTheOldName);
+}
+
 ModalLayer::Entry ModalLayer::storeName() {
     SQLiteManager& database = *SQLiteManager::getInstance();
-    if (database.ownPlayer(network_)) return Entry::Stored;
+    if (!replacing_ && database.ownPlayer(network_)) return Entry::Stored;
 
     const std::string name = net::trimmed_name(editBox_->text());
     Entry entry = Entry::Stored;
@@ -63,7 +77,15 @@ ModalLayer::Entry ModalLayer::storeName() {
         notice = base::tr("Name in use, please choose another");
     }
     notice_->setText(notice);
-    if (entry == Entry::Stored) database.nameOwnPlayer(name, network_);
+    if (entry != Entry::Stored) return entry;
+    if (!replacing_) {
+        database.nameOwnPlayer(name, network_);
+    } else if (database.renameOwnPlayer(name, network_)) {
+        replacing_ = false;
+    } else {
+        // The failure has been told, and the old name stays.
+        return Entry::Refused;
+    }
     return entry;
 }
 

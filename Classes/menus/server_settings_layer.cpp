@@ -4,6 +4,8 @@
 
 #include "base/catalogue.h"
 #include "base/trace.h"
+#include "engine/stage.h"
+#include "menus/game_menu_scene.h"
 #include "menus/navigation.h"
 #include "menus/parts.h"
 
@@ -44,6 +46,11 @@ ServerSettingsLayer::ServerSettingsLayer(const std::vector<int>& settings) {
 
 void ServerSettingsLayer::closeScene() {
     menus::openGameMenu(Protocol::TCP);
+}
+
+void ServerSettingsLayer::closeSceneForAnotherName(NameRefusal why,
+                                                   const std::weak_ptr<engine::Node>& box) {
+    engine::stage().replaceScene(NetworkGameScene::createScene(why, box));
 }
 
 void ServerSettingsLayer::setTable(const std::vector<int>& settings) {

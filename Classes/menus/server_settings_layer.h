@@ -1,6 +1,7 @@
 // Shows a player who has joined a network game the host's rules, until the game starts.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "table/table_menus.h"
@@ -13,6 +14,8 @@ public:
 
     // The host has refused the join: back to the network game menu, where any lost game leads.
     void closeScene() override;
+    // There the name dialog asks for another name.
+    void closeSceneForAnotherName(NameRefusal why, const std::weak_ptr<engine::Node>& box) override;
 
 private:
     void setTable(const std::vector<int>& settings);

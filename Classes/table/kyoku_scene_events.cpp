@@ -1,4 +1,8 @@
 // The action loop: one message of the server a frame, and its answer.
+#include <optional>
+#include <string_view>
+#include <utility>
+
 #include "SUO/uds_me_suo.h"
 #include "base/current_error.h"
 #include "base/trace.h"
@@ -10,6 +14,21 @@ using table::expect;
 using table::required;
 
 namespace {
+
+// A host says only in words why it refused a join. These are its words for a name, as this
+// program's hosts send them, and as they read translated.
+std::optional<NameRefusal> nameRefusal(const std::string& message) {
+    static const std::pair<std::string_view, NameRefusal> kRefusals[] = {
+        {"This name is taken at this table.", NameRefusal::Taken},
+        {"この名前はこの卓で使われています", NameRefusal::Taken},
+        {"This name can't be used at this table.", NameRefusal::Unusable},
+        {"この名前はこの卓では使えません", NameRefusal::Unusable},
+    };
+    for (const auto& [text, why] : kRefusals) {
+        if (message == text) return why;
+    }
+    return std::nullopt;
+}
 
 // The log line of an event that is answered with "none" at once.
 void traceBeforeNone(const Action& event, int ownSeat) {
@@ -61,10 +80,16 @@ void KyokuScene::onHello() {
 void KyokuScene::onError() {
     const std::string& message = required(action_.message, "message");
     expect(greeted_ && state().stage == table::Stage::BeforeGame, "an error out of order");
-    engine::stage().showMessageBox("error", message);
+    const auto box = engine::stage().showMessageBox("error", message);
     if (mode_ == Mode::Host) return;
     leaving_ = true;
-    if (const auto panel = panel_.lock()) panel->closeScene();
+    const auto panel = panel_.lock();
+    if (!panel) return;
+    if (const auto why = nameRefusal(message)) {
+        panel->closeSceneForAnotherName(*why, box);
+    } else {
+        panel->closeScene();
+    }
 }
 
 void KyokuScene::onGameEvent() {

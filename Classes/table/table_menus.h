@@ -29,6 +29,12 @@ protected:
     ~TableLobby() = default;
 };
 
+// Why a host turned a player away for the name that the player joined under.
+enum class NameRefusal {
+    Taken,     // it would pass for a name at that table
+    Unusable,  // it can't be shown
+};
+
 // What covers the table until a network game starts.
 class LobbyPanel : public engine::Layer {
 public:
@@ -36,6 +42,11 @@ public:
     virtual void closeLayer() { removeFromParent(); }
     // There will be no game: leaves the table for the menu that the panel leads to.
     virtual void closeScene() = 0;
+    // The same, when the host has refused the name. `box` tells the player so until it is closed.
+    virtual void closeSceneForAnotherName(NameRefusal /*why*/,
+                                          const std::weak_ptr<engine::Node>& /*box*/) {
+        closeScene();
+    }
 };
 
 // It outlives every screen that it is handed to.

@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sqlite3.h>
 #include <sys/fsuid.h>
@@ -5,6 +6,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <map>
 
 #include "base/engine_thread.h"
 #include "base/files.h"
@@ -164,6 +166,63 @@ TEST_F(Database, AFailureAtAnyStepStoresNothingAndIsLoggedAsOne) {
         sql::Connection().execute("DROP TRIGGER t");
     }
     EXPECT_THAT(log.text(), Not(HasSubstr("AFTER COMMIT")));
+}
+
+// The own player of the network game has two games stored, and the local game has a player of the
+// same name.
+class Renaming : public Database {
+protected:
+    static constexpr char kOld[] = "山田太郎";
+
+    void SetUp() override {
+        Database::SetUp();
+        for (const bool r : {false, true}) {
+            ASSERT_TRUE(db.insertPlayersData(kOld, PlayerKind::Self, 1, 0, r));
+        }
+        for (const bool r : {false, true, true}) ASSERT_TRUE(db.onGameCompleted(finishedGame(), r));
+    }
+
+    // The players of both kinds of game, and what each name has stored in each.
+    struct Stored {
+        std::vector<PlayerRow> players[2];
+        std::map<std::string, Statistics> scores[2];
+        bool operator==(const Stored&) const = default;
+    };
+
+    Stored stored() {
+        Stored stored;
+        for (const bool r : {false, true}) {
+            stored.players[r] = db.selectAllPlayersData(r);
+            for (const auto& name : {std::string(kOld), std::string("Ken"), std::string("SUO1")}) {
+                stored.scores[r].merge(db.getScoresData(name, r));
+            }
+        }
+        return stored;
+    }
+};
+
+TEST_F(Renaming, TheOwnPlayerKeepsItsRowAndTakesItsStatisticsAlong) {
+    Stored expected = stored();
+    ASSERT_EQ(expected.scores[true].at(kOld).ranks_.size(), 2U);
+    ASSERT_TRUE(db.renameOwnPlayer("Ken", true));
+
+    std::ranges::find(expected.players[true], kOld, &PlayerRow::name)->name = "Ken";
+    expected.scores[true]["Ken"] = expected.scores[true].extract(kOld).mapped();
+    EXPECT_EQ(stored(), expected);
+    EXPECT_EQ(db.ownPlayer(true).value().name, "Ken");
+}
+
+TEST_F(Renaming, AFailureAtEitherStepChangesNothing) {
+    const Stored before = stored();
+    for (const char* table : {"rplayers", "rscores"}) {
+        sql::Connection().execute(fmt::format(
+            "CREATE TRIGGER t BEFORE UPDATE ON {} BEGIN SELECT RAISE(ABORT, 'refused'); END",
+            table));
+        EXPECT_FALSE(db.renameOwnPlayer("Ken", true)) << table;
+        EXPECT_EQ(stored(), before) << table;
+        sql::Connection().execute("DROP TRIGGER t");
+    }
+    EXPECT_THAT(log.text(), HasSubstr("Error in UPDATE 1, refused"));
 }
 
 // Counts the system calls by which SQLite changes files, and lets one of them go wrong.

@@ -1,4 +1,8 @@
 // The ways through the menus, and the name dialog.
+#include <fmt/core.h>
+
+#include "base/catalogue.h"
+#include "base/files.h"
 #include "engine/edit_box.h"
 #include "menus/choose_type_game_scene.h"
 #include "menus/game_menu_scene.h"
@@ -7,6 +11,7 @@
 #include "menus/select_player.h"
 #include "menus/settings_scene.h"
 #include "menus/statistic_scene.h"
+#include "support/environment.h"
 #include "table/kyoku_scene.h"
 #include "table/replay/select_replay.h"
 
@@ -136,6 +141,88 @@ TEST_F(GameMenus, ANameThatCantBeShownIsRefused) {
         EXPECT_EQ(ownName(true), "nobody");
     }
 }
+
+// Stored before names were held to this, or by hand. Every host would refuse it.
+TEST_F(GameMenus, AStoredNetworkNameThatCantBeShownIsAskedForAgainBeforeTheTable) {
+    const std::string line = "Your name can't be used at a table, please choose another";
+    for (const char* stored : {"Ken\nKen", "Kenkenkenken"}) {
+        ASSERT_TRUE(database.insertPlayersData(stored, PlayerKind::Self, 1620.5, 7, true));
+        const PlayerRow before = database.ownPlayer(true).value();
+        openNameDialog(NetworkGameScene::createScene());
+        EXPECT_TRUE(driver.shows(line)) << stored;
+
+        driver.type("Aki");
+        driver.tap("OK");
+        EXPECT_TRUE(driver.running<GameRoleScene>()) << stored;
+        EXPECT_EQ(database.ownPlayer(true),
+                  (PlayerRow{before.id, "Aki", PlayerKind::Self, 1620.5, 7}));
+        ASSERT_TRUE(database.deletePlayersData("Aki", true));
+    }
+
+    // The local game's own name stays as it is.
+    ASSERT_TRUE(database.insertPlayersData("Ken\nKen", PlayerKind::Self, 1500, 0, false));
+    driver.show(SinglePlayerGameScene::createScene());
+    driver.tap("Start Game");
+    EXPECT_TRUE(driver.running<KyokuScene>());
+}
+
+TEST_F(GameMenus, TheBackKeyOrButtonKeepsTheOldNameAndTheMenu) {
+    ASSERT_TRUE(database.insertPlayersData("Ken\nKen", PlayerKind::Self, 1500, 0, true));
+    for (const bool button : {false, true}) {
+        openNameDialog(NetworkGameScene::createScene());
+        driver.type("Aki");
+        button ? tapBackButton() : driver.pressBack();
+        EXPECT_FALSE(driver.find<engine::EditBox>());
+        EXPECT_EQ(ownName(true), "Ken\nKen");
+    }
+    driver.tap("Settings");
+    EXPECT_TRUE(driver.running<SettingsScene>());
+}
+
+// The table leaves for this menu when a host refuses the user's name, and the box says why.
+class RefusedName : public GameMenus, public testing::WithParamInterface<std::string> {
+protected:
+    RefusedName() {
+        if (GetParam() == "ja") base::Catalogue::getInstance().parse(base::readFile("ja.mo"));
+    }
+
+    void keep(std::string_view what) {
+        if (const auto folder = support::screenshotFolder()) {
+            driver.screenshot(*folder / fmt::format("{}-refused name-{}.png", GetParam(), what));
+        }
+    }
+};
+
+TEST_P(RefusedName, TheNameDialogOpensOnceTheBoxIsClosed) {
+    ASSERT_TRUE(database.insertPlayersData("hostuser", PlayerKind::Self, 1500, 0, true));
+    const auto box = driver.stage().showMessageBox("error", "This name is taken at this table.");
+    driver.show(NetworkGameScene::createScene(NameRefusal::Taken, box));
+    driver.advance(0.5f);
+    EXPECT_FALSE(driver.find<engine::EditBox>());
+    keep("box");
+
+    driver.tap(base::tr("OK"));
+    driver.step();
+    ASSERT_TRUE(driver.find<engine::EditBox>());
+    const auto line =
+        driver.findLabel(base::tr("Your name is taken at that table, please choose another"));
+    ASSERT_TRUE(line);
+    EXPECT_LE(line->screenBox().size.width, engine::kVisibleSize.width);
+    keep("dialog");
+
+    for (const char* name : {"hostuser", "HostUser"}) {
+        driver.type(name);
+        driver.pressKey(Key::Return);
+        EXPECT_TRUE(driver.shows(base::tr("Name in use, please choose another")));
+        for (int letter = 0; letter < 8; ++letter) driver.pressKey(Key::Backspace);
+    }
+    driver.type("Guest2");
+    driver.tap(base::tr("OK"));
+    EXPECT_TRUE(driver.running<GameRoleScene>());
+    EXPECT_EQ(ownName(true), "Guest2");
+}
+
+INSTANTIATE_TEST_SUITE_P(In, RefusedName, testing::Values("en", "ja"));
 
 TEST_F(GameMenus, TheRatingCardShowsTheOwnPlayerOfItsKindOfGame) {
     database.insertPlayersData("Aki", PlayerKind::Self, 1529.938, 12, true);

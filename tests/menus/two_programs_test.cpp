@@ -19,6 +19,7 @@
 #include "support/environment.h"
 #include "support/two_hosts.h"
 #include "table/model/layout.h"
+#include "table/model/slider_steps.h"
 
 namespace {
 
@@ -29,7 +30,6 @@ using support::occurrences;
 
 constexpr int kOneHand = 0;  // a game type that no screen offers
 constexpr int kEastRound = 1;
-constexpr char kAnnounced[] = "Akira._vantorel._tcp.";
 
 bool showsRedText(const Device& device) {
     return std::ranges::count(device.screen().pixels, engine::kRed) > 10;
@@ -116,14 +116,21 @@ public:
     }
 
     // From both role menus: the host opens its server, and the guest picks it from the list.
-    void joinTheHost() {
+    void joinTheHost(const std::string& hostName = "Akira") {
         twin_.show(GameRoleScene::createScene());
         click(host, "Start Server");
         host.awaitTrace("Waiting for 3 more players");
+        ASSERT_NO_FATAL_FAILURE(pickTheHost(hostName));
+    }
+
+    // From the guest's role menu, while the host waits for players.
+    void pickTheHost(const std::string& hostName) {
+        twin_.show(GameRoleScene::createScene());
         click(guest, "Join to Game");
         twin_.show(support::sceneWith(std::make_shared<JoinToGameLayer>(lobby_, 0)));
-        ASSERT_TRUE(twin_.stepUntil([this] { return twin_.shows(kAnnounced); }));
-        click(guest, kAnnounced);
+        const std::string announced = hostName + "._vantorel._tcp.";
+        ASSERT_TRUE(twin_.stepUntil([&] { return twin_.shows(announced); }));
+        click(guest, announced);
     }
 
     // From both role menus to the deal.
@@ -146,15 +153,33 @@ public:
         host.awaitTrace("start_kyoku");
     }
 
-    // The guest joins under the host's name, is told so, and is back at the network game menu.
-    void joinUnderTheHostsName() {
-        ASSERT_NO_FATAL_FAILURE(joinTheHost());
+    // The guest joins under a name that passes for the host's, is told so over the network game
+    // menu, and is then asked for another name, under which it is seated.
+    void joinUnderTheHostsNameAndThenAnother(const std::string& hostName,
+                                             const std::string& another) {
+        ASSERT_NO_FATAL_FAILURE(joinTheHost(hostName));
         const std::string taken = "This name is taken at this table.";
         guest.awaitTrace("message box: " + taken);
-        twin_.show(NetworkGameScene::createScene());
-        twin_.stage().showMessageBox("error", taken);
+        const auto box = twin_.stage().showMessageBox("error", taken);
+        twin_.show(NetworkGameScene::createScene(NameRefusal::Taken, box));
         expectTwinsPicture(guest);
         tap(guest, "OK");
+        twin_.step();
+        expectTwinsPicture(guest);
+
+        guest.type(another);
+        twin_.type(another);
+        click(guest, "OK");
+        ASSERT_NO_FATAL_FAILURE(pickTheHost(hostName));
+        host.awaitTrace("Waiting for 2 more players");
+        const Settings rules;
+        twin_.show(support::sceneWith(std::make_shared<ServerSettingsLayer>(
+            std::vector{rules.game_type, rules.aka_ari, table::getTimeout(rules.time_percent)})));
+        expectTwinsPicture(guest);
+
+        // And leaves by the back button, for the role menu.
+        guest.click(twin_.findSprite("back_button0.png")->screenBox().center());
+        twin_.show(GameRoleScene::createScene());
         expectTwinsPicture(guest);
     }
 
@@ -307,16 +332,37 @@ void playAndOutliveEachOther(bool strong) {
     EXPECT_TRUE(host.quitProgram());
 }
 
-TEST(TwoPrograms, AGuestUnderANameThatIsTakenIsToldSo) {
+// What the guest stored under its first name goes with it to the second.
+TEST(TwoPrograms, AGuestUnderANameThatIsTakenIsToldSoAndJoinsUnderAnother) {
     if (!support::isOnTwoHosts()) return support::runThisTestOnTwoHosts();
     Meeting meeting;
-    for (Device* device : {&meeting.host, &meeting.guest}) {
+    Device &host = meeting.host, &guest = meeting.guest;
+    for (const auto& [device, name] :
+         {std::pair(&host, "Hostuser"), std::pair(&guest, "hostuser")}) {
         meeting.start(*device);
-        meeting.enterName(*device, "Akira");
+        meeting.enterName(*device, name);
     }
-    meeting.joinUnderTheHostsName();
-    EXPECT_TRUE(meeting.host.quitProgram());
-    EXPECT_TRUE(meeting.guest.quitProgram());
+    const auto own = [](SQLiteManager& database) { return database.ownPlayer(true).value(); };
+    CompletedGame hosted;
+    hosted.date = "2026-12-01 20:00:00";
+    hosted.replay_name = "2026-12-01-200000.mjson";
+    hosted.stats["hostuser"].rates_ = {1588.5};
+    hosted.stats["hostuser"].ranks_ = {1};
+    hosted.games_played_by_name["hostuser"] = 4;
+    ASSERT_TRUE(meeting.withDatabaseOf(
+        guest, [&](SQLiteManager& database) { return database.onGameCompleted(hosted, true); }));
+    const PlayerRow before = meeting.withDatabaseOf(guest, own);
+    ASSERT_EQ(before.games_played, 4);
+
+    meeting.joinUnderTheHostsNameAndThenAnother("Hostuser", "Guest2");
+    EXPECT_EQ(meeting.withDatabaseOf(guest, own),
+              (PlayerRow{before.id, "Guest2", PlayerKind::Self, 1588.5, 4}));
+    const auto scores = meeting.withDatabaseOf(guest, [](SQLiteManager& database) {
+        return database.getScoresData("Guest2", true)["Guest2"].ranks_;
+    });
+    EXPECT_THAT(scores, testing::ElementsAre(1));
+    EXPECT_TRUE(host.quitProgram());
+    EXPECT_TRUE(guest.quitProgram());
 }
 
 TEST(TwoPrograms, PlayARatedGameAndOutliveEachOther) {
