@@ -39,13 +39,13 @@ void GameMenuScene::startGame() {
         addChild(std::make_shared<ModalLayer>(protocol_, play_), look::kPanelZ);
     } else if (isNetwork(protocol_) && !net::can_be_shown(own->name)) {
         // Stored before names were held to this, or by hand: every host would refuse it.
-        askForAnotherName(NameRefusal::Unusable);
+        askForAnotherName(net::NameRefusal::Unfit);
     } else {
         play_();
     }
 }
 
-void GameMenuScene::askForAnotherName(NameRefusal why) {
+void GameMenuScene::askForAnotherName(net::NameRefusal why) {
     addChild(std::make_shared<ModalLayer>(protocol_, play_, why), look::kPanelZ);
 }
 
@@ -76,7 +76,7 @@ void SinglePlayerGameScene::consentButtonCallback() {
     askForConsentChange();
 }
 
-std::shared_ptr<engine::Scene> NetworkGameScene::createScene(NameRefusal why,
+std::shared_ptr<engine::Scene> NetworkGameScene::createScene(net::NameRefusal why,
                                                              std::weak_ptr<engine::Node> box) {
     auto menu = std::make_shared<NetworkGameScene>();
     constexpr std::string_view kAsking = "ask for another name";

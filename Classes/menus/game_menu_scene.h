@@ -16,7 +16,7 @@ protected:
                   const std::vector<look::MenuEntry>& further = {});
 
     // The name dialog, for a name in place of the user's own, which `why` can't be used.
-    void askForAnotherName(NameRefusal why);
+    void askForAnotherName(net::NameRefusal why);
 
 private:
     void createMenuFunction(const std::vector<look::MenuEntry>& further);
@@ -50,7 +50,7 @@ public:
     }
     // After a host has refused the user's name: the menu, and once the message `box` that says so
     // has closed, the name dialog.
-    static std::shared_ptr<engine::Scene> createScene(NameRefusal why,
+    static std::shared_ptr<engine::Scene> createScene(net::NameRefusal why,
                                                       std::weak_ptr<engine::Node> box);
 
 private:

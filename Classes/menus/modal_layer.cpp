@@ -29,9 +29,10 @@ bool isTaken(const std::string& name, bool network) {
                                &PlayerRow::name);
 }
 
-std::string_view reasonKey(NameRefusal why) {
-    return why == NameRefusal::Taken ? "Your name is taken at that table, please choose another"
-                                     : "Your name can't be used at a table, please choose another";
+std::string_view reasonKey(net::NameRefusal why) {
+    return why == net::NameRefusal::Taken
+               ? "Your name is taken at that table, please choose another"
+               : "Your name can't be used at a table, please choose another";
 }
 
 }  // namespace
@@ -50,7 +51,7 @@ ModalLayer::ModalLayer(Protocol protocol, look::Action named)
         *this, "OK", [this] { menuCloseCallback(); }, kVisibleSize.at(0.5f, 0.2f), style);
 }
 
-ModalLayer::ModalLayer(Protocol protocol, look::Action named, NameRefusal why)
+ModalLayer::ModalLayer(Protocol protocol, look::Action named, net::NameRefusal why)
     : ModalLayer(protocol, std::move(named)) {
     replacing_ = true;
     look::addNotice(*this, 0.85f, reasonKey(why));

@@ -15,7 +15,7 @@ public:
     ModalLayer(Protocol protocol, look::Action named);
     // For a name in place of the own player's, which a line says `why` can't be used. The back key
     // and the back button close the dialog, and the old name stays.
-    ModalLayer(Protocol protocol, look::Action named, NameRefusal why);
+    ModalLayer(Protocol protocol, look::Action named, net::NameRefusal why);
 
 private:
     enum class Entry { Stored, Missing, Refused };

@@ -1,6 +1,7 @@
 #include "menus/parts.h"
 
 #include "net/player_name.h"
+#include "table/kit/name_label.h"
 
 namespace menus {
 
@@ -34,8 +35,10 @@ std::shared_ptr<engine::Label> addRowText(engine::Node& row, std::string_view te
 
 std::shared_ptr<engine::Label> addName(engine::Node& parent, std::string_view name, float fontSize,
                                        engine::Point position, engine::Point anchor, float width) {
-    auto label = look::addLabel(parent, net::shown_name(name), fontSize, position, anchor);
-    label->shrinkToFit(width);
+    auto label = parent.add<NameLabel>(fontSize, width);
+    label->setName(name);
+    label->setPosition(position);
+    label->setAnchor(anchor);
     return label;
 }
 

@@ -48,7 +48,7 @@ void ServerSettingsLayer::closeScene() {
     menus::openGameMenu(Protocol::TCP);
 }
 
-void ServerSettingsLayer::closeSceneForAnotherName(NameRefusal why,
+void ServerSettingsLayer::closeSceneForAnotherName(net::NameRefusal why,
                                                    const std::weak_ptr<engine::Node>& box) {
     engine::stage().replaceScene(NetworkGameScene::createScene(why, box));
 }

@@ -15,7 +15,8 @@ public:
     // The host has refused the join: back to the network game menu, where any lost game leads.
     void closeScene() override;
     // There the name dialog asks for another name.
-    void closeSceneForAnotherName(NameRefusal why, const std::weak_ptr<engine::Node>& box) override;
+    void closeSceneForAnotherName(net::NameRefusal why,
+                                  const std::weak_ptr<engine::Node>& box) override;
 
 private:
     void setTable(const std::vector<int>& settings);

@@ -3,6 +3,7 @@
 #include "base/trace.h"
 #include "net/join.h"
 #include "net/lobby.h"
+#include "net/wire.h"
 
 namespace mahjong {
 
@@ -34,7 +35,7 @@ void GameSession::handle_mjprotocol_read(std::error_code error, const std::strin
         name = net::read_join(text, lobby_.settings().room);
     } catch (const net::UnfitName& refusal) {
         base::trace("{}", refusal.what());
-        return refuse_the_name(NameRefusal::Unfit);
+        return refuse_the_name(net::NameRefusal::Unfit);
     } catch (const std::runtime_error& refusal) {
         return base::trace("Exception in thread: {}", base::escaped(refusal.what()));
     }
@@ -50,11 +51,9 @@ void GameSession::refuse_as_busy() {
     refuse(busy_reply());
 }
 
-void GameSession::refuse_the_name(NameRefusal why) {
+void GameSession::refuse_the_name(net::NameRefusal why) {
     const std::string reply =
-        why == NameRefusal::Taken
-            ? R"({"type":"error","message":"This name is taken at this table."})"
-            : R"({"type":"error","message":"This name can't be used at this table."})";
+        fmt::format(R"({{"type":"error","message":"{}"}})", net::refusal_message(why));
     base::trace("{}", reply);
     refuse(reply);
 }

@@ -11,15 +11,11 @@
 #include "net/remote_player.h"
 #include "net/server_settings.h"
 #include "net/transport.h"
+#include "net/wire.h"
 
 namespace mahjong {
 
 class Lobby;
-
-enum class NameRefusal {
-    Taken,  // another player's, or one that passes for it
-    Unfit,  // one that the tables can't show
-};
 
 class GameSession : public std::enable_shared_from_this<GameSession> {
 public:
@@ -34,7 +30,7 @@ public:
     bool is_own() const { return socket_->is_own(); }
     std::shared_ptr<Player> take_seat(std::string name);
     void refuse_as_busy();
-    void refuse_the_name(NameRefusal why);
+    void refuse_the_name(net::NameRefusal why);
 
 private:
     virtual std::string hello(const ServerSettings& settings) const = 0;

@@ -74,18 +74,18 @@ void Lobby::make_room_for_a_session() {
 void Lobby::join(const std::shared_ptr<GameSession>& session, std::string name) {
     std::erase_if(waiting_, [&](const auto& waiting) { return waiting.lock() == session; });
     const bool own = session->is_own();
-    if (!own && !net::can_be_shown(name)) return session->refuse_the_name(NameRefusal::Unfit);
+    if (!own && !net::can_be_shown(name)) return session->refuse_the_name(net::NameRefusal::Unfit);
     if (own || host_seated_) return admit(session, name, own);
 
     if (early_guests_.size() == SEAT_COUNT - 1) return session->refuse_as_busy();
-    if (is_taken(name, false)) return session->refuse_the_name(NameRefusal::Taken);
+    if (is_taken(name, false)) return session->refuse_the_name(net::NameRefusal::Taken);
     base::trace("{} waits for the host", name);
     early_guests_.push_back({session, std::move(name)});
 }
 
 void Lobby::admit(const std::shared_ptr<GameSession>& session, const std::string& name, bool own) {
     if (is_full()) return session->refuse_as_busy();
-    if (is_taken(name, own)) return session->refuse_the_name(NameRefusal::Taken);
+    if (is_taken(name, own)) return session->refuse_the_name(net::NameRefusal::Taken);
     seat(session->take_seat(name));
     // The first of this device's own clients is the host's table: the computer players come only
     // once somebody has a seat.

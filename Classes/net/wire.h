@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace net {
 
@@ -26,5 +28,25 @@ inline constexpr std::chrono::seconds kConnectTimeout{20};
 // A guest gives up on a host whose device has not acknowledged anything for this long.
 inline constexpr std::chrono::seconds kDeadHostTimeout{60};
 inline constexpr std::chrono::seconds kProbeInterval{10};
+
+// Why a host turns a guest away for the name that the guest joined under. The guest learns it only
+// from the text of the host's "error", which is one of these keys of the catalogue.
+enum class NameRefusal {
+    Taken,  // another player's at that table, or one that passes for it
+    Unfit,  // one that the tables can't show
+};
+inline constexpr std::string_view kNameTakenMessage = "This name is taken at this table.";
+inline constexpr std::string_view kNameUnfitMessage = "This name can't be used at this table.";
+
+inline std::string_view refusal_message(NameRefusal why) {
+    return why == NameRefusal::Taken ? kNameTakenMessage : kNameUnfitMessage;
+}
+
+// The refusal for the name that a host's error message stands for, if it stands for one.
+inline std::optional<NameRefusal> name_refusal(std::string_view message) {
+    if (message == kNameTakenMessage) return NameRefusal::Taken;
+    if (message == kNameUnfitMessage) return NameRefusal::Unfit;
+    return std::nullopt;
+}
 
 }  // namespace net

@@ -15,21 +15,6 @@ using table::required;
 
 namespace {
 
-// A host says only in words why it refused a join. These are its words for a name, as this
-// program's hosts send them, and as they read translated.
-std::optional<NameRefusal> nameRefusal(const std::string& message) {
-    static const std::pair<std::string_view, NameRefusal> kRefusals[] = {
-        {"This name is taken at this table.", NameRefusal::Taken},
-        {"この名前はこの卓で使われています", NameRefusal::Taken},
-        {"This name can't be used at this table.", NameRefusal::Unusable},
-        {"この名前はこの卓では使えません", NameRefusal::Unusable},
-    };
-    for (const auto& [text, why] : kRefusals) {
-        if (message == text) return why;
-    }
-    return std::nullopt;
-}
-
 // The log line of an event that is answered with "none" at once.
 void traceBeforeNone(const Action& event, int ownSeat) {
     if (event.is("dora")) {
@@ -85,7 +70,8 @@ void KyokuScene::onError() {
     leaving_ = true;
     const auto panel = panel_.lock();
     if (!panel) return;
-    if (const auto why = nameRefusal(message)) {
+    // A host says only in words why it refused the join; its words are untranslated keys.
+    if (const auto why = net::name_refusal(message)) {
         panel->closeSceneForAnotherName(*why, box);
     } else {
         panel->closeScene();

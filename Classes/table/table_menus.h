@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/node.h"
+#include "net/wire.h"
 #include "table/model/game_kind.h"
 
 // What the hosting and join panels ask of the table that shows them. It outlives its panels. When
@@ -29,12 +30,6 @@ protected:
     ~TableLobby() = default;
 };
 
-// Why a host turned a player away for the name that the player joined under.
-enum class NameRefusal {
-    Taken,     // it would pass for a name at that table
-    Unusable,  // it can't be shown
-};
-
 // What covers the table until a network game starts.
 class LobbyPanel : public engine::Layer {
 public:
@@ -43,7 +38,7 @@ public:
     // There will be no game: leaves the table for the menu that the panel leads to.
     virtual void closeScene() = 0;
     // The same, when the host has refused the name. `box` tells the player so until it is closed.
-    virtual void closeSceneForAnotherName(NameRefusal /*why*/,
+    virtual void closeSceneForAnotherName(net::NameRefusal /*why*/,
                                           const std::weak_ptr<engine::Node>& /*box*/) {
         closeScene();
     }

@@ -196,7 +196,7 @@ protected:
 TEST_P(RefusedName, TheNameDialogOpensOnceTheBoxIsClosed) {
     ASSERT_TRUE(database.insertPlayersData("hostuser", PlayerKind::Self, 1500, 0, true));
     const auto box = driver.stage().showMessageBox("error", "This name is taken at this table.");
-    driver.show(NetworkGameScene::createScene(NameRefusal::Taken, box));
+    driver.show(NetworkGameScene::createScene(net::NameRefusal::Taken, box));
     driver.advance(0.5f);
     EXPECT_FALSE(driver.find<engine::EditBox>());
     keep("box");

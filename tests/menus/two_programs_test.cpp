@@ -161,7 +161,7 @@ public:
         const std::string taken = "This name is taken at this table.";
         guest.awaitTrace("message box: " + taken);
         const auto box = twin_.stage().showMessageBox("error", taken);
-        twin_.show(NetworkGameScene::createScene(NameRefusal::Taken, box));
+        twin_.show(NetworkGameScene::createScene(net::NameRefusal::Taken, box));
         expectTwinsPicture(guest);
         tap(guest, "OK");
         twin_.step();
