@@ -109,6 +109,12 @@ public:
         database_.deletePlayersData(name, true);
     }
 
+    // Once the device's name dialog has led on, and so has stored the name.
+    void awaitRoleMenu(const Device& device) {
+        twin_.show(GameRoleScene::createScene());
+        expectTwinsPicture(device);
+    }
+
     // For a device that has its name.
     void openRoleMenu(const Device& device) {
         twin_.show(NetworkGameScene::createScene());
@@ -341,6 +347,7 @@ TEST(TwoPrograms, AGuestUnderANameThatIsTakenIsToldSoAndJoinsUnderAnother) {
          {std::pair(&host, "Hostuser"), std::pair(&guest, "hostuser")}) {
         meeting.start(*device);
         meeting.enterName(*device, name);
+        meeting.awaitRoleMenu(*device);
     }
     const auto own = [](SQLiteManager& database) { return database.ownPlayer(true).value(); };
     CompletedGame hosted;
