@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
+#include "net/wire.h"
 #include "table/kit/look.h"
 #include "table/model/game_kind.h"
-#include "table/table_menus.h"
 
 class GameMenuScene : public look::Screen {
 protected:

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "engine/edit_box.h"
+#include "net/wire.h"
 #include "table/kit/look.h"
 #include "table/model/game_kind.h"
-#include "table/table_menus.h"
 
 class ModalLayer final : public look::Panel {
 public:

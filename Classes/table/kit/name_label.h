@@ -1,7 +1,7 @@
-// A player's name as the table, its results and the replay draw it. A name comes from a host or a
-// game log and may hold anything, so the label draws it on one line, in the form that hides and
-// moves no letter, and makes the letters smaller rather than leave its box. Only the drawing
-// changes: the name itself is kept as it came.
+// A player's name as the table, its results, the replay and the menus draw it. A name comes from a
+// host, a game log or the database and may hold anything, so the label draws it on one line, in
+// the form that hides and moves no letter, and makes the letters smaller rather than leave its box.
+// Only the drawing changes: the name itself is kept as it came.
 #pragma once
 
 #include <string>
